@@ -1,0 +1,74 @@
+#include "app/SettingsFile.h"
+
+#include <vector>
+
+#include "platform/Xml.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr const char* kRootName = "Conf_Settings";
+
+// One key of the file, in the order of writing; a key holds text or a flag.
+struct SettingKey {
+  const char* section;
+  const char* key;
+  std::string StoredSettings::*text;
+  bool StoredSettings::*flag;
+};
+
+const std::vector<SettingKey>& SettingKeys() {
+  static const std::vector<SettingKey> keys = {
+      {"lastproj", "projectname", &StoredSettings::projectName, nullptr},
+      {"lastipadd", "ipaddress", &StoredSettings::lastIpAddress, nullptr},
+      {"lastlang", "language", &StoredSettings::languageName, nullptr},
+      {"lastinternet", "enable_internet", nullptr, &StoredSettings::internetEnabled},
+      {"lastinternet", "enable_update", nullptr, &StoredSettings::updateCheckEnabled},
+      {"EDE_File_Path", "EDE_File_Path", &StoredSettings::edeFilePath, nullptr},
+  };
+  return keys;
+}
+
+// A flag is set only by the exact text "1".
+void ReadKey(const SettingKey& key, pugi::xml_node root, StoredSettings& settings) {
+  pugi::xml_node element = root.child(key.section).child(key.key);
+  if (!element) return;
+  std::string text = ElementText(element);
+  if (key.text != nullptr) settings.*key.text = std::move(text);
+  if (key.flag != nullptr) settings.*key.flag = text == "1";
+}
+
+}  // namespace
+
+SettingsRead ReadSettingsFile(const std::string& path) {
+  SettingsRead result;
+  pugi::xml_document doc;
+  XmlLoad load = LoadXmlFile(path, doc);
+  if (load.state == XmlLoadState::Missing) return result;
+  if (load.state == XmlLoadState::Failed) {
+    result.state = SettingsFileState::Failed;
+    result.error = load.error;
+    return result;
+  }
+  result.state = SettingsFileState::Read;
+  // The first node is the root whatever its name; a declaration or comment in
+  // its place leaves every setting at its default.
+  pugi::xml_node root = FirstNode(doc);
+  if (root.type() != pugi::node_element) return result;
+  for (const SettingKey& key : SettingKeys()) ReadKey(key, root, result.settings);
+  return result;
+}
+
+std::string SettingsFileText(const StoredSettings& settings) {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child(kRootName);
+  for (const SettingKey& key : SettingKeys()) {
+    pugi::xml_node section = root.child(key.section);
+    if (!section) section = root.append_child(key.section);
+    std::string value = key.text != nullptr ? settings.*key.text : (settings.*key.flag ? "1" : "0");
+    section.append_child(key.key).text().set(value.c_str());
+  }
+  return XmlText(doc);
+}
+
+}  // namespace rudoridavu

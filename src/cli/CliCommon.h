@@ -1,0 +1,53 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "i18n/StringTable.h"
+
+namespace rudoridavu::cli {
+
+using Json = nlohmann::ordered_json;
+
+enum ExitCode : int {
+  kSuccess = 0,
+  kRefused = 1,      // a rule of the system refused the input
+  kFileError = 2,    // a file could not be read or parsed
+  kBankTypeOut = 3,  // compiled, but the bank type is outside 0..2
+  kUsage = 64,
+};
+
+// What every command shares: the texts, prepared from the defaults and the
+// global --language-file.
+struct CliContext {
+  std::string languageFile;
+  StringTable texts;
+
+  // Loads the defaults and applies --language-file; false (with the message
+  // printed) when that file cannot be read.
+  bool PrepareTexts();
+  // Applies --language-file over whatever the table holds now.
+  bool ApplyLanguageFileOption();
+};
+
+// One registered command: its parser and what runs when it was chosen.
+struct Command {
+  CLI::App* parser = nullptr;
+  std::function<int()> run;
+};
+
+void PrintJson(const Json& document);
+void PrintWarning(const std::string& text);
+void PrintError(const std::string& text);
+
+// Each command module adds its commands to the tool.
+void AddStringsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+void AddSettingsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+
+}  // namespace rudoridavu::cli

@@ -1,0 +1,32 @@
+#include "cli/CliCommon.h"
+
+using namespace rudoridavu::cli;
+
+int main(int argc, char** argv) {
+  CLI::App app{"rudoridavu-cli: configure, check and compile CV40521 converter configurations without the windows"};
+  app.name("rudoridavu-cli");
+  app.require_subcommand(1);
+
+  CliContext context;
+  app.add_option("--language-file", context.languageFile,
+                 "Apply this language file over the default texts before running the command");
+
+  std::vector<Command> commands;
+  AddStringsCommand(app, context, commands);
+  AddSettingsCommand(app, context, commands);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e);
+    return code == 0 ? kSuccess : kUsage;
+  }
+
+  for (const Command& command : commands) {
+    if (command.parser->parsed()) {
+      if (!context.PrepareTexts()) return kFileError;
+      return command.run();
+    }
+  }
+  return kUsage;
+}

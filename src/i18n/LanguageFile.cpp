@@ -1,0 +1,94 @@
+#include "i18n/LanguageFile.h"
+
+#include "platform/Folders.h"
+#include "platform/IntegerText.h"
+#include "platform/TextFile.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr std::string_view kEntryMark = "STR";
+constexpr std::string_view kRemarkMark = "/#/";
+constexpr std::string_view kPilcrow = "\xC2\xB6";  // U+00B6, quotes a text's outer blanks
+constexpr const char* kFallbackLanguage = "English";
+
+// Blanks and control characters, as the line trimming of the format knows them.
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::string_view DropLastCharacter(std::string_view text) {
+  if (text.empty()) return text;
+  std::size_t end = text.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+// The index stands between "STR" and the first "="; the one character just
+// before the "=" is the separator and is not part of it.
+int EntryIndex(std::string_view entry, std::size_t equalsAt) {
+  std::string_view between = entry.substr(kEntryMark.size(), equalsAt - kEntryMark.size());
+  return IntegerOr(Trim(DropLastCharacter(between)), -1);
+}
+
+}  // namespace
+
+bool ApplyLanguageLine(StringTable& table, std::string_view line) {
+  std::string_view entry = Trim(line);
+  if (entry.substr(0, kEntryMark.size()) != kEntryMark) return false;
+  std::size_t equalsAt = entry.find('=');
+  if (equalsAt == std::string_view::npos) return false;
+
+  int index = EntryIndex(entry, equalsAt);
+  if (index < 0 || index >= table.StringTableSize()) return false;
+
+  std::string_view text = Trim(entry.substr(equalsAt + 1));
+  if (std::size_t remark = text.find(kRemarkMark); remark != std::string_view::npos) {
+    text = Trim(text.substr(0, remark));
+  }
+  // An entry left with nothing but a remark keeps the slot's text, as an empty entry does.
+  if (text.empty()) return false;
+  if (text.substr(0, kPilcrow.size()) == kPilcrow) text.remove_prefix(kPilcrow.size());
+  if (std::size_t quote = text.find(kPilcrow); quote != std::string_view::npos) {
+    text = text.substr(0, quote);
+  }
+  table.Set(index, std::string(text));
+  return true;
+}
+
+int ApplyLanguageText(StringTable& table, std::string_view text) {
+  int applied = 0;
+  for (const std::string& line : SplitLines(text)) {
+    if (ApplyLanguageLine(table, line)) ++applied;
+  }
+  return applied;
+}
+
+bool LoadLanguageFile(StringTable& table, const std::string& path, std::string& error) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes, error)) return false;
+  ApplyLanguageText(table, DecodeText(bytes).utf8);
+  return true;
+}
+
+std::string LanguageFilePath(const std::string& languageDir, const std::string& languageName) {
+  return JoinPath(languageDir, languageName + ".lng");
+}
+
+LanguageLoadResult LoadLanguage(StringTable& table, const std::string& languageDir, std::string& languageName) {
+  table.LoadDefaultTexts();
+  LanguageLoadResult result;
+  std::string path = LanguageFilePath(languageDir, languageName);
+  // A name from the settings file that is not a plain file name never leaves the language folder.
+  if (!IsPlainFileName(languageName) || !FileExists(path)) {
+    languageName = kFallbackLanguage;
+    path = LanguageFilePath(languageDir, languageName);
+    if (!FileExists(path)) return result;
+  }
+  result.fileRead = LoadLanguageFile(table, path, result.error);
+  return result;
+}
+
+}  // namespace rudoridavu

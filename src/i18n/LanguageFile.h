@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "i18n/StringTable.h"
+
+namespace rudoridavu {
+
+// Applies one line of a language file ("STR<index> =<text>"); false when the
+// line is not an entry the table takes (it is then left as it was).
+bool ApplyLanguageLine(StringTable& table, std::string_view line);
+
+// Applies every line of a decoded language file, in order; returns how many took.
+int ApplyLanguageText(StringTable& table, std::string_view text);
+
+// Applies the language file at path over the current texts. False with a reason
+// naming the file when it cannot be read; the table then keeps what it had.
+bool LoadLanguageFile(StringTable& table, const std::string& path, std::string& error);
+
+struct LanguageLoadResult {
+  bool fileRead = true;  // false when a file was there but could not be read
+  std::string error;
+};
+
+// The defaults, then the language file of languageName in languageDir. A
+// missing file falls back to English.lng, and languageName becomes "English";
+// a missing English file leaves the defaults.
+LanguageLoadResult LoadLanguage(StringTable& table, const std::string& languageDir, std::string& languageName);
+
+// The path of a language's file in a language folder.
+std::string LanguageFilePath(const std::string& languageDir, const std::string& languageName);
+
+}  // namespace rudoridavu

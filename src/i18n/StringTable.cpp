@@ -1,0 +1,24 @@
+#include "i18n/StringTable.h"
+
+#include "i18n/DefaultTexts.h"
+
+namespace rudoridavu {
+
+void StringTable::LoadDefaultTexts() {
+  static const std::vector<std::string> defaults = BuildDefaultTexts();
+  texts_ = defaults;
+  size_ = kSlotCount;
+}
+
+const std::string& StringTable::operator[](int slot) const {
+  static const std::string none;
+  if (slot < 0 || slot >= static_cast<int>(texts_.size())) return none;
+  return texts_[slot];
+}
+
+void StringTable::Set(int slot, std::string text) {
+  if (slot < 0 || slot >= static_cast<int>(texts_.size())) return;
+  texts_[slot] = std::move(text);
+}
+
+}  // namespace rudoridavu

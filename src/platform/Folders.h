@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rudoridavu {
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+// Creates one folder level; false when it could not be created (also when it exists).
+bool MakeFolder(const std::string& path);
+
+// The folders inside dir in the order the file system enumerates them,
+// without "." and ".." and without hidden folders; empty when dir cannot be read.
+std::vector<std::string> ListSubfolders(const std::string& dir);
+
+// Files of dir whose names end with suffix (compared without case) and that
+// the user may change: read-only files and folders are left out.
+std::vector<std::string> ListWritableFiles(const std::string& dir, const std::string& suffix);
+
+// Moves a file to a new name, replacing a file of that name; false with a reason.
+bool RenameFile(const std::string& from, const std::string& to, std::string& error);
+
+// True for a name that stands for one entry inside a folder: not empty, not
+// "." or "..", and holding neither "/" nor "\\".
+bool IsPlainFileName(const std::string& name);
+
+// The path separator of this system and a helper that joins with it.
+inline constexpr char kPathSeparator = '/';
+inline std::string JoinPath(const std::string& folder, const std::string& name) {
+  return folder + kPathSeparator + name;
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "i18n/LanguageFile.h"
+#include "support/TempFolder.h"
+
+namespace rudoridavu {
+namespace {
+
+struct LineCase {
+  const char* line;
+  int slot;
+  const char* expected;  // the slot's text after the line
+};
+
+class LanguageLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LanguageLine, SetsTheSlotItNamesOrNothing) {
+  StringTable table;
+  table.LoadDefaultTexts();
+  StringTable untouched = table;
+  ApplyLanguageLine(table, GetParam().line);
+  EXPECT_EQ(table[GetParam().slot], GetParam().expected) << GetParam().line;
+  for (int slot = 0; slot < 3000; ++slot) {
+    if (slot != GetParam().slot) ASSERT_EQ(table[slot], untouched[slot]) << "slot " << slot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LanguageLine,
+    testing::Values(LineCase{"STR12 = Hello", 12, "Hello"},
+                    LineCase{"  STR12   =   Hello  ", 12, "Hello"},
+                    LineCase{"\tSTR12 = Hello\r", 12, "Hello"},
+                    // Without a separator before "=", the index loses its last digit.
+                    LineCase{"STR12=Hello", 1, "Hello"},
+                    LineCase{"STR1=Hello", 1, "Step 1"},
+                    LineCase{"str12 = Hello", 12, "Information"},
+                    LineCase{"STR2999 = x", 2999, "x"},
+                    LineCase{"STR3000 = x", 2999, " "},
+                    LineCase{"STR-1 = x", 0, "Begin"},
+                    LineCase{"STR 12 = Hello", 12, "Hello"},
+                    LineCase{"STRx = Hello", 0, "Begin"},
+                    LineCase{"STR12 Hello", 12, "Information"},
+                    LineCase{"STR9 = \xC2\xB6None \xC2\xB6", 9, "None "},
+                    LineCase{"STR9 = \xC2\xB6\xC2\xB6", 9, ""},
+                    LineCase{"STR9 = a\xC2\xB6" "b", 9, "a"},
+                    LineCase{"STR13 = Options /#/ tool tip of the options button", 13, "Options"},
+                    LineCase{"STR13 = Opzioni/#/x", 13, "Opzioni"},
+                    LineCase{"STR13 =", 13, "Options"},
+                    LineCase{"STR13 =    ", 13, "Options"},
+                    LineCase{"STR13 = /#/ remark", 13, "Options"},
+                    LineCase{"STR13 = a = b", 13, "a = b"},
+                    // A non-ASCII separator still counts as one character.
+                    LineCase{"STR12\xC3\xA9= Hello", 12, "Hello"},
+                    LineCase{"STR12 = Gr\xC3\xBC\xC3\x9F" "e", 12, "Gr\xC3\xBC\xC3\x9F" "e"}));
+
+TEST(LanguageFile, LaterLinesWinAndOtherLinesAreIgnored) {
+  StringTable table;
+  table.LoadDefaultTexts();
+  int applied = ApplyLanguageText(table, "; comment\r\nSTR0 = Inizio\r\n\r\nSTR0 = Avvio\nrubbish\rSTR1 = Passo 1");
+  EXPECT_EQ(applied, 3);
+  EXPECT_EQ(table[0], "Avvio");
+  EXPECT_EQ(table[1], "Passo 1");
+  EXPECT_EQ(table[2], "Step 2");
+}
+
+class LanguageLoad : public testing::Test {
+ protected:
+  test::TempFolder folder;
+  StringTable table;
+  std::string Write(const std::string& name, std::string_view bytes) {
+    test::WriteFile(folder / (name + ".lng"), bytes);
+    return folder / (name + ".lng");
+  }
+};
+
+TEST_F(LanguageLoad, ReadsUtf8Utf16AndEightBitFiles) {
+  Write("Utf8", "\xEF\xBB\xBFSTR0 = D\xC3\xA9" "but\r\n");
+  Write("Ansi", "STR0 = D\xE9" "but\r\n");
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("STR0 = D\xE9" "but\r\n")) utf16 += std::string{c, '\0'};
+  Write("Utf16", utf16);
+  for (std::string name : {"Utf8", "Ansi", "Utf16"}) {
+    LanguageLoadResult result = LoadLanguage(table, folder.path(), name);
+    EXPECT_TRUE(result.fileRead);
+    EXPECT_EQ(table[0], "D\xC3\xA9" "but") << name;
+  }
+}
+
+TEST_F(LanguageLoad, StartsFromTheDefaultsEveryTime) {
+  Write("Italiano", "STR0 = Inizio\nSTR1 = Passo 1");
+  Write("Deutsch", "STR0 = Anfang");
+  std::string name = "Italiano";
+  LoadLanguage(table, folder.path(), name);
+  name = "Deutsch";
+  LoadLanguage(table, folder.path(), name);
+  EXPECT_EQ(table[0], "Anfang");
+  EXPECT_EQ(table[1], "Step 1");
+}
+
+TEST_F(LanguageLoad, MissingLanguageFallsBackToEnglishFile) {
+  Write("English", "STR0 = Start");
+  std::string name = "Klingon";
+  LoadLanguage(table, folder.path(), name);
+  EXPECT_EQ(name, "English");
+  EXPECT_EQ(table[0], "Start");
+}
+
+TEST_F(LanguageLoad, MissingEnglishFileLeavesTheDefaults) {
+  std::string name = "Klingon";
+  LanguageLoadResult result = LoadLanguage(table, folder.path(), name);
+  EXPECT_TRUE(result.fileRead);
+  EXPECT_EQ(name, "English");
+  EXPECT_EQ(table[0], "Begin");
+}
+
+TEST_F(LanguageLoad, NameThatIsAPathDoesNotLeaveTheFolder) {
+  test::MakeFolders(folder / "inner");
+  test::WriteFile(folder / "Outside.lng", "STR0 = Outside");
+  std::string name = "../Outside";
+  LoadLanguage(table, folder / "inner", name);
+  EXPECT_EQ(name, "English");
+  EXPECT_EQ(table[0], "Begin");
+}
+
+TEST_F(LanguageLoad, UnreadableFileIsReportedAndKeepsTheTextsLoadedSoFar) {
+  table.LoadDefaultTexts();
+  table.Set(0, "so far");
+  test::MakeFolders(folder / "Broken.lng");  // opens, but cannot be read as a file
+  std::string error;
+  EXPECT_FALSE(LoadLanguageFile(table, folder / "Broken.lng", error));
+  EXPECT_NE(error.find("Broken.lng"), std::string::npos);
+  EXPECT_FALSE(LoadLanguageFile(table, folder / "Missing.lng", error));
+  EXPECT_EQ(table[0], "so far");
+}
+
+}  // namespace
+}  // namespace rudoridavu

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "support/TempFolder.h"
+
+namespace rudoridavu {
+namespace {
+
+TEST(AtomicReplace, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
+  test::TempFolder folder;
+  const std::string path = folder / "ParGen.xml";
+  test::WriteFile(path, "an old and much longer content");
+  ::chmod(path.c_str(), 0640);
+  std::string error;
+  ASSERT_TRUE(ReplaceFileAtomically(path, "new", error)) << error;
+  EXPECT_EQ(test::ReadFile(path), "new");
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(AtomicReplace, FailsWithoutTouchingAnythingWhenTheFolderIsMissing) {
+  test::TempFolder folder;
+  std::string error;
+  EXPECT_FALSE(ReplaceFileAtomically(folder / "nope/file.bin", "x", error));
+  EXPECT_NE(error.find("nope/file.bin"), std::string::npos);
+}
+
+TEST(AtomicReplace, KeepsTheOldFileWhenTheTargetCannotBeReplaced) {
+  test::TempFolder folder;
+  const std::string path = folder / "bank1.bin";
+  test::MakeFolders(path + "/occupied");  // a non-empty folder cannot be renamed over
+  std::string error;
+  EXPECT_FALSE(ReplaceFileAtomically(path, "x", error));
+  EXPECT_TRUE(FolderExists(path));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(FolderListing, ListsFoldersOnlyWithoutHiddenOnes) {
+  test::TempFolder folder;
+  for (const char* name : {"Plant A", "b", ".hidden", "bin"}) test::MakeFolders(folder / name);
+  test::WriteFile(folder / "file.xml", "");
+  std::vector<std::string> names = ListSubfolders(folder.path());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Plant A", "b", "bin"}));
+  EXPECT_TRUE(ListSubfolders(folder / "missing").empty());
+}
+
+TEST(FolderListing, WritableFilesLeaveOutReadOnlyFilesAndFolders) {
+  test::TempFolder folder;
+  test::WriteFile(folder / "English.lng", "");
+  test::WriteFile(folder / "Italiano.LNG", "");
+  test::WriteFile(folder / "Locked.lng", "");
+  ::chmod((folder / "Locked.lng").c_str(), 0444);
+  test::MakeFolders(folder / "Folder.lng");
+  test::WriteFile(folder / "English.bmp", "");
+  std::vector<std::string> names = ListWritableFiles(folder.path(), ".lng");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"English.lng", "Italiano.LNG"}));
+}
+
+TEST(PlainFileName, RefusesNamesThatLeaveTheFolder) {
+  for (const char* name : {"", ".", "..", "a/b", "a\\b", "/abs"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
+  for (const char* name : {"Plant A", " lead", "...", "x.y"}) EXPECT_TRUE(IsPlainFileName(name)) << name;
+}
+
+}  // namespace
+}  // namespace rudoridavu

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/TextFile.h"
+#include "support/TempFolder.h"
+
+namespace rudoridavu {
+namespace {
+
+// "Größe €" in each encoding the decoder meets.
+const std::string kExpected = "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC";
+
+std::string Utf16(bool bigEndian, std::u16string_view text) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t unit : text) {
+    char hi = static_cast<char>(unit >> 8);
+    char lo = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+  }
+  return bytes;
+}
+
+struct EncodingCase {
+  const char* name;
+  std::string bytes;
+  TextEncoding encoding;
+};
+
+class TextDecoding : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(TextDecoding, GivesTheSameUtf8Text) {
+  DecodedText decoded = DecodeText(GetParam().bytes);
+  EXPECT_EQ(decoded.utf8, kExpected);
+  EXPECT_EQ(decoded.encoding, GetParam().encoding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, TextDecoding,
+    testing::Values(EncodingCase{"Utf8Mark", "\xEF\xBB\xBF" + kExpected, TextEncoding::Utf8WithMark},
+                    EncodingCase{"Utf8", kExpected, TextEncoding::Utf8},
+                    EncodingCase{"Utf16LE", Utf16(false, u"Gr\u00F6\u00DFe \u20AC"), TextEncoding::Utf16LittleEndian},
+                    EncodingCase{"Utf16BE", Utf16(true, u"Gr\u00F6\u00DFe \u20AC"), TextEncoding::Utf16BigEndian},
+                    EncodingCase{"Windows1252", "Gr\xF6\xDF" "e \x80", TextEncoding::Windows1252}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextDecoding, JoinsUtf16SurrogatePairsAndReplacesLoneHalves) {
+  EXPECT_EQ(DecodeText(Utf16(false, u"\U0001F600")).utf8, "\xF0\x9F\x98\x80");
+  EXPECT_EQ(DecodeText(Utf16(false, u"a\xD800" "b")).utf8, "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(DecodeText(std::string("\xFF\xFE" "a\0b", 5)).utf8, "a\xEF\xBF\xBD");
+}
+
+TEST(TextDecoding, OverlongOrSurrogateUtf8FallsBackToWindows1252) {
+  EXPECT_EQ(DecodeText("\xC0\xAF").encoding, TextEncoding::Windows1252);
+  EXPECT_EQ(DecodeText("\xED\xA0\x80").encoding, TextEncoding::Windows1252);
+  EXPECT_EQ(DecodeText("\xC3").encoding, TextEncoding::Windows1252);
+}
+
+TEST(TextLines, SplitsAtEveryKindOfLineBreak) {
+  EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(SplitLines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST(TextFileRead, NamesThePathOfAFileThatCannotBeOpened) {
+  test::TempFolder folder;
+  std::string bytes = "kept";
+  std::string error;
+  EXPECT_FALSE(ReadFileBytes(folder / "missing.txt", bytes, error));
+  EXPECT_NE(error.find(folder / "missing.txt"), std::string::npos);
+  EXPECT_EQ(bytes, "kept");
+  EXPECT_FALSE(ReadFileBytes(folder.path(), bytes, error));  // a folder is no file
+}
+
+}  // namespace
+}  // namespace rudoridavu
