@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+#include "app/GridRows.h"
+#include "app/IpText.h"
+#include "app/RealText.h"
+
+namespace rudoridavu {
+namespace {
+
+using Row = std::vector<std::string>;
+
+std::vector<Row> FiveRows() { return {{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}, {"5", "e"}}; }
+
+TEST(GridRows, InsertAtThirdRowPushesTheLastOut) {
+  std::vector<Row> rows = FiveRows();
+  InsertGridRow(2, std::span(rows));
+  EXPECT_EQ(rows, (std::vector<Row>{{"1", "a"}, {"2", "b"}, {}, {"3", "c"}, {"4", "d"}}));
+}
+
+TEST(GridRows, InsertAtTheLastRowOnlyEmptiesIt) {
+  std::vector<Row> rows = FiveRows();
+  InsertGridRow(4, std::span(rows));
+  EXPECT_EQ(rows, (std::vector<Row>{{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}, {}}));
+}
+
+TEST(GridRows, DeleteMovesTheRestUpAndEmptiesTheLast) {
+  std::vector<Row> rows = FiveRows();
+  DeleteGridRow(1, std::span(rows));
+  EXPECT_EQ(rows, (std::vector<Row>{{"1", "a"}, {"3", "c"}, {"4", "d"}, {"5", "e"}, {}}));
+  rows = FiveRows();
+  DeleteGridRow(4, std::span(rows));
+  EXPECT_EQ(rows, (std::vector<Row>{{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}, {}}));
+}
+
+TEST(GridRows, IndexPastTheTableChangesNothing) {
+  std::vector<Row> rows = FiveRows();
+  InsertGridRow(5, std::span(rows));
+  DeleteGridRow(9, std::span(rows));
+  EXPECT_EQ(rows, FiveRows());
+}
+
+struct AddressCase {
+  const char* text;
+  IpBytes bytes;
+  bool error;
+};
+
+class IpAddressText : public testing::TestWithParam<AddressCase> {};
+
+TEST_P(IpAddressText, ReadsEveryPartAndReportsAnyBadOne) {
+  IpBytes bytes{9, 9, 9, 9};
+  EXPECT_EQ(ParseIpAddress(GetParam().text, bytes), GetParam().error) << GetParam().text;
+  EXPECT_EQ(bytes, GetParam().bytes) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, IpAddressText,
+    testing::Values(AddressCase{"192.168.0.15", {192, 168, 0, 15}, false},
+                    AddressCase{"192.168.0", {192, 168, 0, 0}, true},
+                    AddressCase{"1.2.3.4.5", {1, 2, 3, 0}, true},
+                    AddressCase{"", {9, 9, 9, 9}, true},
+                    AddressCase{"256.1.1.1", {0, 1, 1, 1}, true},
+                    AddressCase{" 1.2.3.4", {0, 2, 3, 4}, true},
+                    AddressCase{"10", {0, 0, 0, 10}, true},
+                    AddressCase{"0.0.0.0", {0, 0, 0, 0}, false},
+                    AddressCase{"255.255.255.255", {255, 255, 255, 255}, false}));
+
+struct EndpointCase {
+  const char* text;
+  bool valid;
+  IpBytes bytes;
+  std::uint16_t port;
+};
+
+class IpEndpointText : public testing::TestWithParam<EndpointCase> {};
+
+TEST_P(IpEndpointText, IsValidOnlyAsAWholeAndZeroOtherwise) {
+  IpBytes bytes{9, 9, 9, 9};
+  std::uint16_t port = 9;
+  EXPECT_EQ(ParseIpEndpoint(GetParam().text, bytes, port), GetParam().valid) << GetParam().text;
+  EXPECT_EQ(bytes, GetParam().bytes);
+  EXPECT_EQ(port, GetParam().port);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endpoints, IpEndpointText,
+    testing::Values(EndpointCase{"192.168.0.15:47808", true, {192, 168, 0, 15}, 47808},
+                    EndpointCase{" 192 . 168 . 0 . 15 : 47808 ", true, {192, 168, 0, 15}, 47808},
+                    EndpointCase{"192.168.0.15", false, {0, 0, 0, 0}, 0},
+                    EndpointCase{"192.168.0.15:70000", false, {0, 0, 0, 0}, 0},
+                    EndpointCase{"192.168.0.15:", false, {0, 0, 0, 0}, 0},
+                    EndpointCase{"192.168.300.15:1", false, {0, 0, 0, 0}, 0},
+                    EndpointCase{"1.2.3:4", false, {0, 0, 0, 0}, 0},
+                    EndpointCase{"1.2.3.4:0", true, {1, 2, 3, 4}, 0},
+                    EndpointCase{"1.2.3.4:65535", true, {1, 2, 3, 4}, 65535}));
+
+TEST(DecimalSeparator, UsesTheUserSymbolOnlyWhenItIsCommaOrPoint) {
+  EXPECT_EQ(DecimalSeparatorFrom(std::string(".")), '.');
+  EXPECT_EQ(DecimalSeparatorFrom(std::string(",")), ',');
+  EXPECT_EQ(DecimalSeparatorFrom(std::string("\xD9\xAB")), ',');
+  EXPECT_EQ(DecimalSeparatorFrom(std::string(";")), ',');
+  EXPECT_EQ(DecimalSeparatorFrom(std::string("")), ',');
+  EXPECT_EQ(DecimalSeparatorFrom(std::nullopt), ',');
+  char fromSystem = ListDecimalSeparator();
+  EXPECT_TRUE(fromSystem == ',' || fromSystem == '.');
+}
+
+struct RealCase {
+  const char* text;
+  bool ok;
+  float value;
+};
+
+class RealNumberText : public testing::TestWithParam<RealCase> {};
+
+TEST_P(RealNumberText, ReadsTheSameUnderEitherSeparator) {
+  for (char separator : {',', '.'}) {
+    float value = -7.0f;
+    EXPECT_EQ(ParseRealText(GetParam().text, separator, value), GetParam().ok) << GetParam().text;
+    EXPECT_FLOAT_EQ(value, GetParam().value) << GetParam().text << " with " << separator;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reals, RealNumberText,
+    testing::Values(RealCase{"0,5", true, 0.5f}, RealCase{"0.5", true, 0.5f}, RealCase{"-12.25", true, -12.25f},
+                    RealCase{"+3", true, 3.0f}, RealCase{" 2,5 ", true, 2.5f}, RealCase{"1e3", true, 1000.0f},
+                    RealCase{",5", true, 0.5f}, RealCase{"5.", true, 5.0f}, RealCase{"abc", false, 1.0f},
+                    RealCase{"", false, 1.0f}, RealCase{"1,000.5", false, 1.0f}, RealCase{"1e40", false, 1.0f},
+                    RealCase{"inf", false, 1.0f}, RealCase{"nan", false, 1.0f}, RealCase{"0x10", false, 1.0f},
+                    RealCase{".", false, 1.0f}, RealCase{"1e", false, 1.0f}));
+
+TEST(RealNumberText, IgnoresTheProcessLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = previous != nullptr ? previous : "C";
+  // Whatever locale the process runs in (where one is installed), "0,5" stays one half.
+  for (const char* name : {"de_DE.UTF-8", "it_IT.UTF-8", "C"}) {
+    if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
+    float value = 0;
+    EXPECT_TRUE(ParseRealText("0,5", '.', value));
+    EXPECT_FLOAT_EQ(value, 0.5f) << name;
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+}  // namespace
+}  // namespace rudoridavu

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/Folders.h"
+#include "support/TempFolder.h"
+
+namespace rudoridavu {
+namespace {
+
+using nlohmann::json;
+using test::RunCli;
+
+TEST(CliStrings, PrintsTheThreeThousandDefaultTexts) {
+  test::CliRun run = RunCli({"strings"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  json document = json::parse(run.out);
+  EXPECT_EQ(document["language"], "English");
+  ASSERT_EQ(document["strings"].size(), 3000u);
+  EXPECT_EQ(document["strings"][0], "Begin");
+  EXPECT_EQ(document["strings"][9], "None Configuration Opened ");
+  EXPECT_EQ(run.out.back(), '\n');
+}
+
+TEST(CliStrings, LoadsTheLanguageOfTheAppFolderWithTheFallbackToEnglish) {
+  test::TempFolder app;
+  test::MakeFolders(app / "LANGUAGE");
+  test::WriteFile(app / "LANGUAGE/Italiano.lng", "STR0 = Inizio\r\n");
+  json italian = json::parse(RunCli({"strings", "--app-dir", app.path(), "--language", "Italiano"}).out);
+  EXPECT_EQ(italian["language"], "Italiano");
+  EXPECT_EQ(italian["strings"][0], "Inizio");
+
+  json missing = json::parse(RunCli({"strings", "--app-dir", app.path(), "--language", "Missing"}).out);
+  EXPECT_EQ(missing["language"], "English");
+  EXPECT_EQ(missing["strings"][0], "Begin");
+}
+
+TEST(CliStrings, GlobalLanguageFileChangesTheTexts) {
+  test::TempFolder folder;
+  test::WriteFile(folder / "x.lng", "STR18 = Progetto non valido");
+  test::CliRun run = RunCli({"--language-file", folder / "x.lng", "strings"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(json::parse(run.out)["strings"][18], "Progetto non valido");
+
+  test::CliRun missing = RunCli({"--language-file", folder / "none.lng", "strings"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("none.lng"), std::string::npos);
+}
+
+TEST(CliSettings, EmptyFolderGetsItsFoldersAndTheDefaults) {
+  test::TempFolder app;
+  test::CliRun run = RunCli({"settings", app.path()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"}) EXPECT_TRUE(FolderExists(app / folder));
+  json expected = {{"ActiveProjectName", ""},        {"ActiveProjectDir", ""},
+                   {"LastIpAddress", "192.168.2.205"}, {"LanguageName", "English"},
+                   {"InternetEnabled", false},        {"UpdateCheckEnabled", false},
+                   {"EdeFilePath", app / "PROJECTS"}, {"UpdateTimerEnabled", false}};
+  EXPECT_EQ(json::parse(run.out), expected);
+  EXPECT_FALSE(FileExists(app / "Rudoridavu.xml")) << "only --save writes";
+  // The keys come in the contract's order.
+  EXPECT_LT(run.out.find("ActiveProjectName"), run.out.find("ActiveProjectDir"));
+  EXPECT_LT(run.out.find("EdeFilePath"), run.out.find("UpdateTimerEnabled"));
+}
+
+TEST(CliSettings, SaveWritesTheTreeThatTheNextStartReads) {
+  test::TempFolder app;
+  test::MakeFolders(app / "PROJECTS/Plant");
+  test::WriteFile(app / "Rudoridavu.xml",
+                  "<Conf_Settings><lastproj><projectname>Plant</projectname></lastproj>"
+                  "<lastipadd><ipaddress>10.0.0.5</ipaddress></lastipadd></Conf_Settings>");
+  ASSERT_EQ(RunCli({"settings", app.path(), "--save"}).exitCode, 0);
+  std::string saved = test::ReadFile(app / "Rudoridavu.xml");
+  for (const char* piece : {"<lastproj>", "<projectname>Plant</projectname>", "<ipaddress>10.0.0.5</ipaddress>",
+                            "<language>English</language>", "<enable_internet>0</enable_internet>"}) {
+    EXPECT_NE(saved.find(piece), std::string::npos) << piece << "\n" << saved;
+  }
+  json again = json::parse(RunCli({"settings", app.path()}).out);
+  EXPECT_EQ(again["ActiveProjectDir"], app / "PROJECTS/Plant");
+  EXPECT_EQ(again["EdeFilePath"], app / "PROJECTS/Plant");
+}
+
+TEST(CliSettings, MalformedSettingsFileIsKeptAsideWithAWarning) {
+  test::TempFolder app;
+  test::WriteFile(app / "Rudoridavu.xml", "<Conf_Settings><oops>");
+  test::CliRun run = RunCli({"settings", app.path(), "--save"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("warning: "), std::string::npos);
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad"), "<Conf_Settings><oops>");
+}
+
+TEST(CliUsage, BadCallsExitWithSixtyFourAndHelpWithZero) {
+  EXPECT_EQ(RunCli({}).exitCode, 64);
+  EXPECT_EQ(RunCli({"nonsense"}).exitCode, 64);
+  EXPECT_EQ(RunCli({"settings"}).exitCode, 64);
+  EXPECT_EQ(RunCli({"strings", "--bogus"}).exitCode, 64);
+  test::CliRun help = RunCli({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("strings"), std::string::npos);
+  EXPECT_EQ(RunCli({"settings", "--help"}).exitCode, 0);
+}
+
+TEST(CliSettings, MissingAppFolderIsAFileError) {
+  test::TempFolder app;
+  test::CliRun run = RunCli({"settings", app / "absent"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("absent"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rudoridavu
