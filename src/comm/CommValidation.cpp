@@ -1,0 +1,150 @@
+#include "comm/CommValidation.h"
+
+#include <vector>
+
+#include "platform/IntegerText.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr std::int64_t kForbiddenPort = 10000;
+
+enum class Rule {
+  Range,         // min..max
+  GatewayRange,  // min..max, only while the gateway switch is set
+  Port,          // 0..65535 and not 10000
+  DeviceName,    // lower-case letters and digits
+  IAmPeriod,     // 0, or 60..3600
+};
+
+struct Check {
+  CommSetting setting;
+  Rule rule;
+  std::int64_t min;
+  std::int64_t max;
+  int slot;
+  CommSetting gatewaySwitch = BACnet_Master_EN_GAT;
+};
+
+const std::vector<Check>& BACnetIPChecks() {
+  static const std::vector<Check> checks = {
+      {BACnet_Master_IP1, Rule::Range, 0, 255, 425},
+      {BACnet_Master_IP2, Rule::Range, 0, 255, 426},
+      {BACnet_Master_IP3, Rule::Range, 0, 255, 427},
+      {BACnet_Master_IP4, Rule::Range, 0, 255, 428},
+      {BACnet_Master_SM1, Rule::Range, 0, 255, 429},
+      {BACnet_Master_SM2, Rule::Range, 0, 255, 430},
+      {BACnet_Master_SM3, Rule::Range, 0, 255, 431},
+      {BACnet_Master_SM4, Rule::Range, 0, 255, 432},
+      {BACnet_Master_GAT1, Rule::GatewayRange, 0, 255, 433, BACnet_Master_EN_GAT},
+      {BACnet_Master_GAT2, Rule::GatewayRange, 0, 255, 434, BACnet_Master_EN_GAT},
+      {BACnet_Master_GAT3, Rule::GatewayRange, 0, 255, 435, BACnet_Master_EN_GAT},
+      {BACnet_Master_GAT4, Rule::GatewayRange, 0, 255, 436, BACnet_Master_EN_GAT},
+      {BACnet_Master_Port, Rule::Port, 0, 65535, 437},
+      {BACnet_Master_IP_Device_Name, Rule::DeviceName, 0, 0, 447},
+      {BACnet_Master_Dev_Instance, Rule::Range, 0, 4194303, 438},
+      {BACnet_Master_Send_IAm, Rule::IAmPeriod, 60, 3600, 2730},
+  };
+  return checks;
+}
+
+const std::vector<Check>& BACnetMSTPChecks() {
+  static const std::vector<Check> checks = {
+      {BACnet_Master_Ser_MAC_Address, Rule::Range, 0, 127, 439},
+      {BACnet_Master_Ser_Max_Master, Rule::Range, 1, 127, 440},
+      {BACnet_Master_Ser_Max_Info_Frames, Rule::Range, 1, 100, 441},
+      {BACnet_Master_Ser_Dev_Instance, Rule::Range, 0, 4194303, 557},
+  };
+  return checks;
+}
+
+// The Modbus TCP port comes last and is checked on its own (it is compared
+// with the BACnet/IP port).
+const std::vector<Check>& ModbusTCPChecks() {
+  static const std::vector<Check> checks = {
+      {Modbus_TCP_Slave_IP1, Rule::Range, 0, 255, 521},
+      {Modbus_TCP_Slave_IP2, Rule::Range, 0, 255, 522},
+      {Modbus_TCP_Slave_IP3, Rule::Range, 0, 255, 523},
+      {Modbus_TCP_Slave_IP4, Rule::Range, 0, 255, 524},
+      {Modbus_TCP_Slave_SM1, Rule::Range, 0, 255, 525},
+      {Modbus_TCP_Slave_SM2, Rule::Range, 0, 255, 526},
+      {Modbus_TCP_Slave_SM3, Rule::Range, 0, 255, 527},
+      {Modbus_TCP_Slave_SM4, Rule::Range, 0, 255, 528},
+      {Modbus_TCP_Slave_GAT1, Rule::GatewayRange, 0, 255, 529, Modbus_TCP_Slave_EN_GAT},
+      {Modbus_TCP_Slave_GAT2, Rule::GatewayRange, 0, 255, 530, Modbus_TCP_Slave_EN_GAT},
+      {Modbus_TCP_Slave_GAT3, Rule::GatewayRange, 0, 255, 531, Modbus_TCP_Slave_EN_GAT},
+      {Modbus_TCP_Slave_GAT4, Rule::GatewayRange, 0, 255, 532, Modbus_TCP_Slave_EN_GAT},
+  };
+  return checks;
+}
+
+constexpr int kModbusPortSlot = 501;
+
+// The number rule of every check: text that is not an integer counts as -1.
+std::int64_t NumberOf(const CommunicationParameters& parameters, CommSetting setting) {
+  return Integer64Or(parameters[setting], -1);
+}
+
+bool Passes(const Check& check, const CommunicationParameters& parameters) {
+  const std::int64_t value = NumberOf(parameters, check.setting);
+  switch (check.rule) {
+    case Rule::Range: return value >= check.min && value <= check.max;
+    case Rule::GatewayRange:
+      return !parameters.GatewaySet(check.gatewaySwitch) || (value >= check.min && value <= check.max);
+    case Rule::Port: return value >= check.min && value <= check.max && value != kForbiddenPort;
+    case Rule::DeviceName: return !Check_Device_Name(parameters[check.setting]);
+    case Rule::IAmPeriod: return value == 0 || (value >= check.min && value <= check.max);
+  }
+  return false;
+}
+
+std::optional<CheckFault> FirstFault(const std::vector<Check>& checks, const CommunicationParameters& parameters,
+                                     const StringTable& texts) {
+  for (const Check& check : checks) {
+    if (!Passes(check, parameters)) return CheckFault{check.slot, texts[check.slot]};
+  }
+  return std::nullopt;
+}
+
+// Message 501 names the BACnet/IP port the Modbus port must differ from. With
+// MS/TP there is none, so the message ends at the last condition instead.
+std::string ModbusPortMessage(const std::string& text, std::optional<std::int64_t> bacnetPort) {
+  if (bacnetPort) return text + std::to_string(*bacnetPort);
+  std::string message = text;
+  while (!message.empty() && message.back() == ' ') message.pop_back();
+  constexpr std::string_view kJoin = " and";
+  if (message.size() >= kJoin.size() && message.compare(message.size() - kJoin.size(), kJoin.size(), kJoin) == 0) {
+    message.resize(message.size() - kJoin.size());
+  }
+  return message;
+}
+
+}  // namespace
+
+bool Check_Device_Name(std::string_view name) {
+  for (char c : name) {
+    const bool digit = c >= '0' && c <= '9';
+    const bool lower = c >= 'a' && c <= 'z';
+    if (!digit && !lower) return true;
+  }
+  return false;
+}
+
+std::optional<CheckFault> Controllo_Dati(const CommunicationParameters& parameters, const StringTable& texts) {
+  const std::int32_t type = IntegerOr(parameters[BACnet_Master_Type], 0);
+  std::optional<std::int64_t> bacnetPort;
+  if (type == BACnetIP) {
+    if (auto fault = FirstFault(BACnetIPChecks(), parameters, texts)) return fault;
+    bacnetPort = NumberOf(parameters, BACnet_Master_Port);
+  } else if (type == BACnetMSTP) {
+    if (auto fault = FirstFault(BACnetMSTPChecks(), parameters, texts)) return fault;
+  }
+  if (auto fault = FirstFault(ModbusTCPChecks(), parameters, texts)) return fault;
+
+  const std::int64_t port = NumberOf(parameters, Modbus_TCP_Slave_Port);
+  const bool portOk = port >= 0 && port <= 65535 && port != kForbiddenPort && (!bacnetPort || port != *bacnetPort);
+  if (!portOk) return CheckFault{kModbusPortSlot, ModbusPortMessage(texts[kModbusPortSlot], bacnetPort)};
+  return std::nullopt;
+}
+
+}  // namespace rudoridavu

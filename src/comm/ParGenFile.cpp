@@ -1,0 +1,55 @@
+#include "comm/ParGenFile.h"
+
+#include "platform/AtomicFile.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr const char* kRootName = "Par_Gen";
+
+std::string StoredForm(ValueForm form, std::string text) {
+  switch (form) {
+    case ValueForm::ListIndex: return ListIndexText(text);
+    case ValueForm::Switch: return SwitchText(text);
+    case ValueForm::Text: return text;
+  }
+  return text;
+}
+
+}  // namespace
+
+ParGenRead ReadParGen(const std::string& path) {
+  ParGenRead result;
+  pugi::xml_document doc;
+  XmlLoad load = LoadXmlFile(path, doc);
+  result.state = load.state;
+  result.error = load.error;
+  if (load.state != XmlLoadState::Loaded) return result;
+
+  pugi::xml_node root = FirstNode(doc);
+  for (int i = 0; i < kCommSettingCount; ++i) {
+    const CommSettingInfo& info = CommSettings()[i];
+    pugi::xml_node element = root.child(info.element);
+    if (!element) continue;
+    result.parameters.values[i] = StoredForm(info.form, ElementText(element));
+  }
+  return result;
+}
+
+std::string ParGenText(const CommunicationParameters& parameters) {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child(kRootName);
+  doc.append_child(pugi::node_comment).set_value(kVersionComment);
+  for (int i = 0; i < kCommSettingCount; ++i) {
+    const CommSettingInfo& info = CommSettings()[i];
+    std::string value = StoredForm(info.form, parameters.values[i]);
+    root.append_child(info.element).text().set(value.c_str());
+  }
+  return XmlTextRaw(doc);
+}
+
+bool WriteParGen(const std::string& path, const CommunicationParameters& parameters, std::string& error) {
+  return ReplaceFileAtomically(path, ParGenText(parameters), error);
+}
+
+}  // namespace rudoridavu
