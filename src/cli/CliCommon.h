@@ -49,5 +49,7 @@ void PrintError(const std::string& text);
 // Each command module adds its commands to the tool.
 void AddStringsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 void AddSettingsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+void AddParamsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+void AddValidateCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 
 }  // namespace rudoridavu::cli

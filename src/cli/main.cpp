@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   std::vector<Command> commands;
   AddStringsCommand(app, context, commands);
   AddSettingsCommand(app, context, commands);
+  AddParamsCommand(app, context, commands);
+  AddValidateCommand(app, context, commands);
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,99 @@
+#include "cli/CliCommon.h"
+#include "cli/ProjectFiles.h"
+#include "comm/CommValidation.h"
+#include "comm/ParGenFile.h"
+
+namespace rudoridavu::cli {
+namespace {
+
+struct ParamsOptions {
+  std::string projectDir;
+  std::vector<std::string> assignments;
+};
+
+Json SettingsJson(const CommunicationParameters& parameters) {
+  Json document = Json::object();
+  for (int i = 0; i < kCommSettingCount; ++i) document[CommSettings()[i].element] = parameters.values[i];
+  return document;
+}
+
+// Reads ParGen.xml as the communication window loads it; false (reported) when it cannot be parsed.
+bool LoadParameters(const std::string& projectDir, CommunicationParameters& parameters) {
+  ParGenRead read = ReadParGen(ParGenPathIn(projectDir));
+  if (read.state == XmlLoadState::Failed) {
+    PrintError(read.error);
+    return false;
+  }
+  parameters = read.parameters;
+  return true;
+}
+
+// A list setting takes a position in its list, a switch "1" or "0"; the
+// window offers nothing else for them.
+bool AcceptsValue(const CommSettingInfo& info, const std::string& value) {
+  switch (info.form) {
+    case ValueForm::ListIndex: return !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+    case ValueForm::Switch: return value == "0" || value == "1";
+    case ValueForm::Text: return true;
+  }
+  return false;
+}
+
+int RunShow(const ParamsOptions& options) {
+  CommunicationParameters parameters;
+  if (!LoadParameters(options.projectDir, parameters)) return kFileError;
+  PrintJson(SettingsJson(parameters));
+  return kSuccess;
+}
+
+int RunSet(CliContext& context, const ParamsOptions& options) {
+  CommunicationParameters parameters;
+  if (!LoadParameters(options.projectDir, parameters)) return kFileError;
+  for (const std::string& assignment : options.assignments) {
+    std::size_t equals = assignment.find('=');
+    std::string name = assignment.substr(0, equals);
+    std::optional<CommSetting> setting = CommSettingNamed(name);
+    if (equals == std::string::npos || !setting) {
+      PrintError("params set: unknown setting \"" + name + "\" (expected NAME=VALUE with an element name of ParGen.xml)");
+      return kUsage;
+    }
+    std::string value = assignment.substr(equals + 1);
+    if (!AcceptsValue(CommSettings()[*setting], value)) {
+      PrintError("params set: " + name + " takes " +
+                 (CommSettings()[*setting].form == ValueForm::Switch ? "1 or 0" : "a list position (0, 1, ...)"));
+      return kUsage;
+    }
+    parameters[*setting] = value;
+  }
+  if (std::optional<CheckFault> fault = Controllo_Dati(parameters, context.texts)) {
+    std::cout << fault->text << '\n';
+    return kRefused;
+  }
+  std::string error;
+  if (!WriteParGen(ParGenPathIn(options.projectDir), parameters, error)) {
+    PrintError(error);
+    return kFileError;
+  }
+  PrintJson(SettingsJson(parameters));
+  return kSuccess;
+}
+
+}  // namespace
+
+void AddParamsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands) {
+  CLI::App* params = app.add_subcommand("params", "Show or change the communication settings (ParGen.xml)");
+  params->require_subcommand(1);
+
+  auto showOptions = std::make_shared<ParamsOptions>();
+  CLI::App* show = params->add_subcommand("show", "Print the 40 settings as the communication window loads them");
+  show->add_option("PROJECT_DIR", showOptions->projectDir, "Configuration folder")->required();
+  commands.push_back({show, [showOptions] { return RunShow(*showOptions); }});
+
+  auto setOptions = std::make_shared<ParamsOptions>();
+  CLI::App* set = params->add_subcommand("set", "Change settings; ParGen.xml is written only when every check passes");
+  set->add_option("PROJECT_DIR", setOptions->projectDir, "Configuration folder")->required();
+  set->add_option("NAME=VALUE", setOptions->assignments, "Element name and its new text")->required();
+  commands.push_back({set, [&context, setOptions] { return RunSet(context, *setOptions); }});
+}
+
+}  // namespace rudoridavu::cli

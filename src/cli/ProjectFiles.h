@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "app/Workspace.h"
+#include "platform/Folders.h"
+
+namespace rudoridavu::cli {
+
+// The section files of a configuration folder named on the command line.
+inline std::string ParGenPathIn(const std::string& projectDir) {
+  return JoinPath(projectDir, kSectionFileNames[ParGenFile]);
+}
+inline std::string BACnetAccessPathIn(const std::string& projectDir) {
+  return JoinPath(projectDir, kSectionFileNames[BACnetAccessFile]);
+}
+
+}  // namespace rudoridavu::cli

@@ -1,0 +1,31 @@
+#include "cli/CliCommon.h"
+#include "cli/ProjectFiles.h"
+#include "comm/CommValidation.h"
+#include "comm/ParGenFile.h"
+
+namespace rudoridavu::cli {
+namespace {
+
+int RunValidate(CliContext& context, const std::string& projectDir) {
+  ParGenRead read = ReadParGen(ParGenPathIn(projectDir));
+  if (read.state == XmlLoadState::Failed) {
+    PrintError(read.error);
+    return kFileError;
+  }
+  if (std::optional<CheckFault> fault = Controllo_Dati(read.parameters, context.texts)) {
+    std::cout << fault->text << '\n';
+    return kRefused;
+  }
+  return kSuccess;
+}
+
+}  // namespace
+
+void AddValidateCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands) {
+  auto projectDir = std::make_shared<std::string>();
+  CLI::App* parser = app.add_subcommand("validate", "Run the checks of the communication settings and the BACnet tables");
+  parser->add_option("PROJECT_DIR", *projectDir, "Configuration folder")->required();
+  commands.push_back({parser, [&context, projectDir] { return RunValidate(context, *projectDir); }});
+}
+
+}  // namespace rudoridavu::cli
