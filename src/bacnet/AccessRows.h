@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace rudoridavu {
+
+// One row of the read table. Every field holds the text as typed; flags are
+// "Y" or "N". A row nothing has filled has Enable "Y" and every other field empty.
+struct BACnet_Read_Row {
+  std::string Enable = "Y";
+  std::string IP_Address_Slave_ID;
+  std::string Object_Type;
+  std::string Instance;
+  std::string Property;
+  std::string NumByte;
+  std::string Enable_Destination;
+  std::string Destination_Network;
+  std::string Destination_Length;
+  std::string Destination_Address;
+  std::string PollTime;
+  std::string MaxError;
+  std::string Position;
+  std::string StartBit;
+  std::string Swap;
+  std::string FloatToInt;
+  std::string MultiplicationFactor;
+  std::string Mnemonic;
+
+  bool operator==(const BACnet_Read_Row&) const = default;
+};
+
+// One row of the write table.
+struct BACnet_Write_Row {
+  std::string Enable = "Y";
+  std::string IP_Address_Slave_ID;
+  std::string Object_Type;
+  std::string Data_Type;
+  std::string Instance;
+  std::string Property;
+  std::string Priority;
+  std::string NumByte;
+  std::string Enable_Destination;
+  std::string Destination_Network;
+  std::string Destination_Length;
+  std::string Destination_Address;
+  std::string OnChange;
+  std::string OnCMD;
+  std::string OnTimer;
+  std::string PollTime;
+  std::string MaxError;
+  std::string Position;
+  std::string StartBit;
+  std::string Swap;
+  std::string IntToFloat;
+  std::string MultiplicationFactor;
+  std::string Mnemonic;
+
+  bool operator==(const BACnet_Write_Row&) const = default;
+};
+
+// A field of a row as the file stores it: the attribute name, the member and
+// the value the field takes when its attribute is missing.
+template <typename Row>
+struct RowAttribute {
+  const char* name;
+  std::string Row::*field;
+  const char* missingValue;
+};
+
+// The attributes in file order: 18 for a read row, 23 for a write row.
+std::span<const RowAttribute<BACnet_Read_Row>> ReadRowAttributes();
+std::span<const RowAttribute<BACnet_Write_Row>> WriteRowAttributes();
+
+inline constexpr std::size_t kTableRows = 512;
+
+// The project's BACnet type as the access editor reads it: 0 BACnet/IP, 1 BACnet MS/TP.
+enum AppBACnetType : int { AppBACnetIP = 0, AppBACnetMSTP = 1 };
+
+// Both tables of a project, always 512 rows each, and the BACnet type that gives them their meaning.
+struct AccessTables {
+  int App_BACnet_Type = AppBACnetIP;
+  std::vector<BACnet_Read_Row> read = std::vector<BACnet_Read_Row>(kTableRows);
+  std::vector<BACnet_Write_Row> write = std::vector<BACnet_Write_Row>(kTableRows);
+};
+
+// The key field decides where a table ends: the address for BACnet/IP and
+// MS/TP, the object type for any other type.
+template <typename Row>
+const std::string& KeyField(const Row& row, int appBACnetType) {
+  return appBACnetType == AppBACnetIP || appBACnetType == AppBACnetMSTP ? row.IP_Address_Slave_ID : row.Object_Type;
+}
+
+// The number of rows that form the table: those before the first row whose
+// key field, blanks trimmed, is empty.
+template <typename Row>
+std::size_t TableEnd(std::span<const Row> rows, int appBACnetType) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (KeyField(rows[i], appBACnetType).find_first_not_of(' ') == std::string::npos) return i;
+  }
+  return rows.size();
+}
+
+}  // namespace rudoridavu

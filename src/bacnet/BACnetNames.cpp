@@ -1,0 +1,137 @@
+#include "bacnet/BACnetNames.h"
+
+#include <algorithm>
+
+#include "platform/IntegerText.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr ObjectTypeName kObjectTypes[] = {
+    {"Accumulator", 23, 1, kNotInList, "Unsigned Int", 4},
+    {"Multi-State Input", 13, 2, kNotInList, "Unsigned Int", 4},
+    {"Multi-State Output", 14, 3, 1, "Unsigned Int", 4},
+    {"Multi-State Value", 19, 4, 2, "Unsigned Int", 4},
+    {"Analog Input", 0, 5, kNotInList, "Real", 4},
+    {"Analog Output", 1, 6, 3, "Real", 4},
+    {"Analog Value", 2, 7, 4, "Real", 4},
+    {"Binary Input", 3, 8, kNotInList, "Enumerated", 1},
+    {"Binary Output", 4, 9, 5, "Enumerated", 1},
+    {"Binary Value", 5, 10, 6, "Enumerated", 1},
+    {"Integer Value", 45, 11, 7, "Signed Int", 4},
+    {"Large Analog Value", 46, 12, 8, "Double", 8},
+    {"Positive Integer Value", 48, 13, 9, "Unsigned Int", 4},
+    {"Life Safety Point", 21, 14, 10, "Enumerated", 2},
+    {"Life Safety Zone", 22, 15, 11, "Enumerated", 2},
+    {"BitString Value", 39, 16, 12, "Bit String", 999},
+};
+
+constexpr PropertyName kProperties[] = {
+    {"Present Value (85)", 85, 1, 1},
+    {"Object Identifier (75)", 75, 2, kNotInList},
+    {"Units (117)", 117, 3, kNotInList},
+    {"Scale (187)", 187, 4, kNotInList},
+    {"PreScale (185)", 185, 5, kNotInList},
+    {"Polarity (84)", 84, 6, kNotInList},
+    {"Event State (36)", 36, 7, kNotInList},
+    {"Status Flags (111)", 111, 8, kNotInList},
+    {"Object Type (79)", 79, 9, kNotInList},
+    {"Number of States (74)", 74, 10, kNotInList},
+    {"Mode (160)", 160, 11, 2},
+};
+
+constexpr DataTypeName kDataTypes[] = {
+    {"Null", 0},        {"Boolean", 1},      {"Unsigned Int", 2},     {"Signed Int", 3}, {"Real", 4},
+    {"Double", 5},      {"Octet String", 6}, {"Character String", 7}, {"Bit String", 8}, {"Enumerated", 9},
+    {"Date", 10},       {"Time", 11},        {"Object ID", 12},
+};
+
+template <typename Entry>
+const Entry* FindByName(std::span<const Entry> entries, std::string_view text) {
+  const std::string key = NameKey(text);
+  for (const Entry& entry : entries) {
+    if (NameKey(entry.name) == key) return &entry;
+  }
+  return nullptr;
+}
+
+const ObjectTypeName* FindObjectType(int code) {
+  for (const ObjectTypeName& type : kObjectTypes) {
+    if (type.code == code) return &type;
+  }
+  return nullptr;
+}
+
+template <typename Entry, typename Position>
+std::vector<std::string> ListOf(std::span<const Entry> entries, Position position) {
+  std::vector<const Entry*> offered;
+  for (const Entry& entry : entries) {
+    if (entry.*position != kNotInList) offered.push_back(&entry);
+  }
+  std::sort(offered.begin(), offered.end(), [&](auto* a, auto* b) { return a->*position < b->*position; });
+  std::vector<std::string> names;
+  for (const Entry* entry : offered) names.emplace_back(entry->name);
+  return names;
+}
+
+}  // namespace
+
+std::span<const ObjectTypeName> ObjectTypeNames() { return kObjectTypes; }
+std::span<const PropertyName> PropertyNames() { return kProperties; }
+std::span<const DataTypeName> DataTypeNames() { return kDataTypes; }
+
+std::vector<std::string> ReadObjectTypeList() {
+  return ListOf(ObjectTypeNames(), &ObjectTypeName::readListPosition);
+}
+std::vector<std::string> WriteObjectTypeList() {
+  return ListOf(ObjectTypeNames(), &ObjectTypeName::writeListPosition);
+}
+std::vector<std::string> ReadPropertyList() { return ListOf(PropertyNames(), &PropertyName::readListPosition); }
+std::vector<std::string> WritePropertyList() { return ListOf(PropertyNames(), &PropertyName::writeListPosition); }
+std::vector<std::string> DataTypeList() {
+  std::vector<std::string> names;
+  for (const DataTypeName& type : kDataTypes) names.emplace_back(type.name);
+  return names;
+}
+
+std::string NameKey(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string key(text);
+  for (char& c : key) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return key;
+}
+
+int ObjectTypeCode(std::string_view text) {
+  if (const ObjectTypeName* type = FindByName(ObjectTypeNames(), text)) return type->code;
+  return IntegerOr(NameKey(text), 0);
+}
+
+int PropertyCode(std::string_view text) {
+  if (const PropertyName* property = FindByName(PropertyNames(), text)) return property->code;
+  return IntegerOr(NameKey(text), 0);
+}
+
+int DataTypeCode(std::string_view text) {
+  const DataTypeName* type = FindByName(DataTypeNames(), text);
+  return type != nullptr ? type->code : 0;
+}
+
+std::string Get_ObjType_EDE(int code) {
+  const ObjectTypeName* type = FindObjectType(code);
+  return type != nullptr ? type->name : "";
+}
+
+std::string Get_DataType_EDE(int code) {
+  const ObjectTypeName* type = FindObjectType(code);
+  return type != nullptr ? type->presentValueDataType : "Null";
+}
+
+int Get_NumByte_EDE(int code) {
+  const ObjectTypeName* type = FindObjectType(code);
+  return type != nullptr ? type->valueSize : 4;
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rudoridavu {
+
+// Fixed display names of BACnet object types, properties and data types with
+// their codes. The names never change with the language.
+
+inline constexpr int kNotInList = 0;
+
+struct ObjectTypeName {
+  const char* name;
+  int code;
+  int readListPosition;   // 1-based place in the read table's list, kNotInList when not offered
+  int writeListPosition;  // 1-based place in the write table's list, kNotInList when not offered
+  const char* presentValueDataType;
+  int valueSize;  // bytes of the Present Value; 999 marks a bit string
+};
+
+struct PropertyName {
+  const char* name;
+  int code;
+  int readListPosition;
+  int writeListPosition;
+};
+
+struct DataTypeName {
+  const char* name;
+  int code;
+};
+
+std::span<const ObjectTypeName> ObjectTypeNames();
+std::span<const PropertyName> PropertyNames();
+std::span<const DataTypeName> DataTypeNames();
+
+// The lists the editor offers, in list order.
+std::vector<std::string> ReadObjectTypeList();
+std::vector<std::string> WriteObjectTypeList();
+std::vector<std::string> ReadPropertyList();
+std::vector<std::string> WritePropertyList();
+std::vector<std::string> DataTypeList();
+
+// Name to code: the text is trimmed of blanks and compared without case with
+// the display names. ObjectTypeCode and PropertyCode then take a decimal
+// number as the code itself, anything else as 0; DataTypeCode gives 0 ("Null")
+// for any text that is not a name.
+int ObjectTypeCode(std::string_view text);
+int PropertyCode(std::string_view text);
+int DataTypeCode(std::string_view text);
+
+// Code to name, for rows made from imported objects: the object type's name
+// (empty when unknown), its Present Value data type ("Null" when unknown) and
+// its value size (4 when unknown).
+std::string Get_ObjType_EDE(int code);
+std::string Get_DataType_EDE(int code);
+int Get_NumByte_EDE(int code);
+
+// The comparison form of the lookups: blanks trimmed, a..z upper-cased.
+std::string NameKey(std::string_view text);
+
+}  // namespace rudoridavu
