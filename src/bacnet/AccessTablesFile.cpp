@@ -1,0 +1,95 @@
+#include "bacnet/AccessTablesFile.h"
+
+#include <algorithm>
+#include <span>
+
+#include "comm/ParGenFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/IntegerText.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr const char* kRootName = "BACnet_Master_Access";
+constexpr const char* kReadSection = "BACnet_Read";
+constexpr const char* kWriteSection = "BACnet_Write";
+constexpr const char* kRowName = "row";
+constexpr const char* kBACnetTypeElement = "BACnet_Master_Type";
+
+// The first element child of that name (a processing instruction has a name too).
+pugi::xml_node ElementChild(pugi::xml_node parent, const char* name) {
+  for (pugi::xml_node child : parent.children(name)) {
+    if (child.type() == pugi::node_element) return child;
+  }
+  return {};
+}
+
+// Only elements are rows: comments and the blanks between rows are not.
+template <typename Row>
+void ReadRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attributes, std::vector<Row>& rows) {
+  std::size_t k = 0;
+  for (pugi::xml_node child : section.children()) {
+    if (k == rows.size()) break;
+    if (child.type() != pugi::node_element) continue;
+    Row& row = rows[k++];
+    for (const RowAttribute<Row>& attribute : attributes) {
+      row.*attribute.field = child.attribute(attribute.name).as_string(attribute.missingValue);
+    }
+  }
+}
+
+template <typename Row>
+void WriteRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attributes, std::span<const Row> rows,
+               int appBACnetType) {
+  const std::size_t end = std::min(TableEnd(rows, appBACnetType), kTableRows);
+  for (const Row& row : rows.first(end)) {
+    pugi::xml_node element = section.append_child(kRowName);
+    for (const RowAttribute<Row>& attribute : attributes) {
+      element.append_attribute(attribute.name).set_value((row.*attribute.field).c_str());
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<int> ReadAppBACnetType(const std::string& parGenPath) {
+  pugi::xml_document doc;
+  if (LoadXmlFile(parGenPath, doc).state != XmlLoadState::Loaded) return std::nullopt;
+  pugi::xml_node element = ElementChild(FirstNode(doc), kBACnetTypeElement);
+  if (!element) return std::nullopt;
+  return IntegerOr(ElementText(element), 0);
+}
+
+AccessTablesFileRead ReadAccessTablesFile(const std::string& parGenPath, const std::string& accessPath) {
+  AccessTablesFileRead result;
+  const std::optional<int> type = ReadAppBACnetType(parGenPath);
+  result.bacnetTypeNotice = !type;
+  result.tables.App_BACnet_Type = type.value_or(AppBACnetIP);
+
+  pugi::xml_document doc;
+  XmlLoad load = LoadXmlFile(accessPath, doc);
+  result.state = load.state;
+  result.error = load.error;
+  if (load.state != XmlLoadState::Loaded) return result;
+
+  pugi::xml_node root = FirstNode(doc);
+  ReadRows(ElementChild(root, kReadSection), ReadRowAttributes(), result.tables.read);
+  ReadRows(ElementChild(root, kWriteSection), WriteRowAttributes(), result.tables.write);
+  return result;
+}
+
+std::string AccessTablesText(const AccessTables& tables) {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child(kRootName);
+  doc.append_child(pugi::node_comment).set_value(kVersionComment);
+  WriteRows<BACnet_Read_Row>(root.append_child(kReadSection), ReadRowAttributes(), tables.read, tables.App_BACnet_Type);
+  WriteRows<BACnet_Write_Row>(root.append_child(kWriteSection), WriteRowAttributes(), tables.write,
+                              tables.App_BACnet_Type);
+  return XmlTextRaw(doc);
+}
+
+bool WriteAccessTables(const std::string& path, const AccessTables& tables, std::string& error) {
+  return ReplaceFileAtomically(path, AccessTablesText(tables), error);
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "bacnet/AccessRows.h"
+#include "platform/Xml.h"
+
+namespace rudoridavu {
+
+// The slot of the notice shown when the project has no readable BACnet type.
+inline constexpr int kBACnetTypeNoticeSlot = 657;
+
+struct AccessTablesFileRead {
+  AccessTables tables;
+  // ParGen.xml is missing, cannot be loaded, or has no BACnet_Master_Type
+  // element under its first node: the caller shows the notice; the type is 0.
+  bool bacnetTypeNotice = false;
+  XmlLoadState state = XmlLoadState::Missing;  // of the access file
+  std::string error;                           // with Failed: the path, the parser's position and its description
+};
+
+// The project's BACnet type: the integer text of BACnet_Master_Type under the
+// first node of ParGen.xml, 0 when that text is no integer. nullopt when the
+// file is missing or cannot be loaded, or the element is missing.
+std::optional<int> ReadAppBACnetType(const std::string& parGenPath);
+
+// Reads the BACnet type and both tables. The k-th element child of a section
+// fills row k, whatever its name, up to 512 rows; a missing attribute gives its
+// field's missing value, a missing section an empty table. A missing access
+// file gives reset tables; one that cannot be parsed gives Failed and reset tables.
+AccessTablesFileRead ReadAccessTablesFile(const std::string& parGenPath, const std::string& accessPath);
+
+// The whole file: the root BACnet_Master_Access, the version comment after it,
+// BACnet_Read then BACnet_Write with one row per table row up to the table end,
+// every attribute present; no declaration, no indentation.
+std::string AccessTablesText(const AccessTables& tables);
+
+// Replaces the access file whole; false with a reason, the old file then untouched.
+bool WriteAccessTables(const std::string& path, const AccessTables& tables, std::string& error);
+
+}  // namespace rudoridavu
