@@ -1,0 +1,76 @@
+#include "compiler/TableBank.h"
+
+#include <algorithm>
+
+#include "compiler/RowCompile.h"
+#include "compiler/RowTextRules.h"
+
+namespace rudoridavu {
+namespace {
+
+struct Section {
+  const char* name;
+  AccessRow (RowCompiler::*compile)(pugi::xml_node);
+};
+
+// Read rows come before write rows in the bank.
+constexpr Section kSections[] = {
+    {"BACnet_Read", &RowCompiler::CompileReadRow},
+    {"BACnet_Write", &RowCompiler::CompileWriteRow},
+};
+
+bool Disabled(pugi::xml_node element) { return TrimmedUpper(element.attribute("Enable").value()) == "N"; }
+
+pugi::xml_node FirstElementNamed(pugi::xml_node parent, const char* name) {
+  for (pugi::xml_node child : parent.children(name)) {
+    if (child.type() == pugi::node_element) return child;
+  }
+  return {};
+}
+
+}  // namespace
+
+void ResetTableRows(TableRows& rows) {
+  rows.slots.fill(ResetAccessRow());
+  rows.count = 0;
+}
+
+AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t bankType, char decimalSeparator,
+                                  TableRows& rows, BankParameters& standard, BankParameters& esp32) {
+  AccessTablesRead read;
+  pugi::xml_document doc;
+  XmlLoad load = LoadXmlFile(accessPath, doc);
+  read.fileState = load.state;
+  read.error = std::move(load.error);
+  if (load.state == XmlLoadState::Failed) return read;
+
+  std::size_t count = 0;
+  if (load.state == XmlLoadState::Loaded) {
+    RowCompiler compiler({bankType, decimalSeparator});
+    pugi::xml_node root = FirstNode(doc);
+    for (const Section& section : kSections) {
+      for (pugi::xml_node element : FirstElementNamed(root, section.name).children()) {
+        if (count == kMaxTableRows) break;
+        if (element.type() != pugi::node_element || Disabled(element)) continue;
+        rows.slots[count++] = (compiler.*section.compile)(element);
+      }
+    }
+  }
+  rows.count = count;
+  read.rowCount = count;
+  SetTableRowCount(static_cast<std::uint32_t>(count), standard, esp32);
+  return read;
+}
+
+std::size_t BuildTableBank(const TableRows& rows, std::span<std::uint8_t> out) {
+  const std::size_t count = std::min(rows.count, kMaxTableRows);
+  const std::size_t size = count * kAccessRowSize;
+  if (out.size() < size) return 0;
+  auto next = out.begin();
+  for (std::size_t i = 0; i < count; ++i) {
+    next = std::copy(rows.slots[i].bytes.begin(), rows.slots[i].bytes.end(), next);
+  }
+  return size;
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compiler/AccessFiles.h"
+#include "compiler/CompileProject.h"
+#include "platform/Folders.h"
+#include "support/TempFolder.h"
+
+namespace rudoridavu {
+namespace {
+
+using test::Bytes;
+
+constexpr const char* kBankFileNames[] = {"bank1.bin", "bank2.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"};
+
+class ProjectCompile : public testing::Test {
+ protected:
+  test::TempFolder project;
+  std::string parGen = project / "ParGen.xml";
+  std::string access = project / "BACnet_Master_Access.xml";
+  std::string bin = project / "bin";
+
+  std::string BankFile(const std::string& name) const { return bin + "/" + name; }
+
+  CompileResult Compile() { return CompileProject(parGen, access, ','); }
+
+  // The caller's sequence: the files are written only after a compile without error.
+  CompileResult CompileAndWrite() {
+    CompileResult result = Compile();
+    if (result.Compiled()) {
+      BankFilesReport report = WriteBankFiles(project.path(), result.images);
+      EXPECT_TRUE(report.AllWritten());
+    }
+    return result;
+  }
+
+  std::vector<std::size_t> FileSizes() const {
+    std::vector<std::size_t> sizes;
+    for (const char* name : kBankFileNames) sizes.push_back(test::ReadFile(BankFile(name)).size());
+    return sizes;
+  }
+
+  void WriteTables(int readRows, int writeRows) {
+    std::vector<std::string> reads(readRows, test::RowElement(test::kFullReadRow));
+    std::vector<std::string> writes(writeRows, test::RowElement(test::kFullWriteRow));
+    test::WriteFile(access, test::AccessFile(reads, writes));
+  }
+};
+
+std::uint32_t U32At(const std::string& bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 4; i-- > 0;) value = (value << 8) | static_cast<std::uint8_t>(bytes[offset + i]);
+  return value;
+}
+
+TEST_F(ProjectCompile, NewProjectWithoutFilesGivesTwoBank1ImagesAndEmptyTables) {
+  CompileResult result = CompileAndWrite();
+  EXPECT_EQ(result.bankType, 0);
+  EXPECT_EQ(result.rowCount, 0u);
+  EXPECT_TRUE(BankTypeAccepted(result.bankType));
+  EXPECT_TRUE(FolderExists(bin));  // made when missing
+  EXPECT_EQ(FileSizes(), (std::vector<std::size_t>{2048, 0, 2048, 0}));
+  EXPECT_EQ(U32At(test::ReadFile(BankFile("bank1.bin")), 2044), 5784u);
+  EXPECT_EQ(U32At(test::ReadFile(BankFile("bank1_ESP32.bin")), 2044), 3507u);
+}
+
+TEST_F(ProjectCompile, TableRowsGoToBothTableFilesAndTheirCountToBothBank1Files) {
+  test::WriteFile(parGen, test::ParGenFile(0));
+  WriteTables(3, 2);
+  CompileResult result = CompileAndWrite();
+  EXPECT_EQ(result.rowCount, 5u);
+  EXPECT_EQ(FileSizes(), (std::vector<std::size_t>{2048, 240, 2048, 240}));
+  EXPECT_EQ(test::ReadFile(BankFile("bank2.bin")), test::ReadFile(BankFile("bank2_ESP32.bin")));
+  EXPECT_EQ(U32At(test::ReadFile(BankFile("bank1.bin")), 260), 5u);
+  EXPECT_EQ(U32At(test::ReadFile(BankFile("bank1_ESP32.bin")), 260), 5u);
+  EXPECT_EQ(test::ReadFile(BankFile("bank2.bin")).substr(0, 4), std::string("\x14\x00\xA8\xC0", 4));
+}
+
+struct BankTypeCase {
+  std::int32_t bankType;
+  bool accepted;
+};
+
+class ProjectBankType : public ProjectCompile, public testing::WithParamInterface<BankTypeCase> {};
+
+TEST_P(ProjectBankType, FilesAreWrittenWhateverTheType) {
+  test::WriteFile(parGen, test::ParGenFile(GetParam().bankType));
+  WriteTables(1, 1);
+  CompileResult result = CompileAndWrite();
+  EXPECT_EQ(result.bankType, GetParam().bankType);
+  EXPECT_EQ(BankTypeAccepted(result.bankType), GetParam().accepted);
+  EXPECT_EQ(FileSizes(), (std::vector<std::size_t>{2048, 96, 2048, 96}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ProjectBankType,
+                         testing::Values(BankTypeCase{-1, false}, BankTypeCase{0, true}, BankTypeCase{1, true},
+                                         BankTypeCase{2, true}, BankTypeCase{3, false}, BankTypeCase{7, false}),
+                         [](const auto& info) {
+                           std::int32_t type = info.param.bankType;
+                           return type < 0 ? "Minus" + std::to_string(-type) : "Type" + std::to_string(type);
+                         });
+
+struct MalformedCase {
+  const char* name;
+  bool parGenMalformed;
+};
+
+class ProjectMalformed : public ProjectCompile, public testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(ProjectMalformed, FileStopsTheCompileWithPathAndPosition) {
+  const std::string broken = "<Root>\n<Open></Root>";
+  test::WriteFile(parGen, GetParam().parGenMalformed ? broken : test::ParGenFile(1));
+  test::WriteFile(access, GetParam().parGenMalformed ? test::AccessFile({}, {}) : broken);
+  const std::string& path = GetParam().parGenMalformed ? parGen : access;
+
+  CompileResult result = Compile();
+  EXPECT_FALSE(result.Compiled());
+  EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("line 2, column"), std::string::npos) << result.error;
+  EXPECT_TRUE(result.images.bank1.empty());
+  EXPECT_TRUE(result.images.bank2.empty());
+  EXPECT_TRUE(result.images.bank1Esp32.empty());
+  EXPECT_TRUE(result.images.bank2Esp32.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProjectMalformed,
+                         testing::Values(MalformedCase{"ParGen", true}, MalformedCase{"Access", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectCompile, CompilingTwiceGivesIdenticalFiles) {
+  test::WriteFile(parGen, test::ParGenFile(1));
+  WriteTables(4, 3);
+  CompileAndWrite();
+  std::vector<std::string> first;
+  for (const char* name : kBankFileNames) first.push_back(test::ReadFile(BankFile(name)));
+  CompileAndWrite();
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(test::ReadFile(BankFile(kBankFileNames[i])), first[i]);
+}
+
+TEST_F(ProjectCompile, FewerRowsReplaceTheWholeTableFile) {
+  WriteTables(3, 0);
+  CompileAndWrite();
+  WriteTables(1, 0);
+  CompileAndWrite();
+  EXPECT_EQ(FileSizes(), (std::vector<std::size_t>{2048, 48, 2048, 48}));
+}
+
+TEST_F(ProjectCompile, UnwritableFileIsReportedAndTheOthersAreWritten) {
+  test::MakeFolders(BankFile("bank2.bin") + "/in the way");
+  CompileResult result = Compile();
+  BankFilesReport report = WriteBankFiles(project.path(), result.images);
+
+  EXPECT_FALSE(report.AllWritten());
+  for (std::size_t i = 0; i < report.files.size(); ++i) {
+    const BankFileWrite& file = report.files[i];
+    EXPECT_EQ(file.name, kBankFileNames[i]);
+    EXPECT_EQ(file.path, BankFile(kBankFileNames[i]));
+    EXPECT_EQ(file.written, i != 1) << file.name;
+    EXPECT_EQ(file.error.empty(), i != 1) << file.error;
+  }
+  EXPECT_NE(report.files[1].error.find(BankFile("bank2.bin")), std::string::npos) << report.files[1].error;
+  EXPECT_EQ(test::ReadFile(BankFile("bank1.bin")).size(), 2048u);
+  EXPECT_EQ(test::ReadFile(BankFile("bank1_ESP32.bin")).size(), 2048u);
+  EXPECT_TRUE(FileExists(BankFile("bank2_ESP32.bin")));
+  EXPECT_TRUE(FolderExists(BankFile("bank2.bin")));
+}
+
+TEST(SampleConfiguration, CompilesWithItsSixRows) {
+  const std::string sample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
+  CompileResult result = CompileProject(sample + "/ParGen.xml", sample + "/BACnet_Master_Access.xml", ',');
+  ASSERT_TRUE(result.Compiled()) << result.error;
+  EXPECT_EQ(result.bankType, 0);
+  EXPECT_EQ(result.rowCount, 6u);
+  EXPECT_EQ(result.images.bank2.size(), 288u);
+  EXPECT_EQ(result.images.bank2, result.images.bank2Esp32);
+}
+
+TEST_F(ProjectCompile, ReportGivesEveryFileItsSize) {
+  WriteTables(2, 0);
+  BankFilesReport report = WriteBankFiles(project.path(), Compile().images);
+  std::vector<std::size_t> sizes;
+  for (const BankFileWrite& file : report.files) sizes.push_back(file.size);
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{2048, 96, 2048, 96}));
+}
+
+}  // namespace
+}  // namespace rudoridavu
