@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bacnet/AccessRows.h"
 #include "i18n/StringTable.h"
 
 namespace rudoridavu::cli {
@@ -51,5 +52,12 @@ void AddStringsCommand(CLI::App& app, CliContext& context, std::vector<Command>&
 void AddSettingsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 void AddParamsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 void AddValidateCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+void AddTablesCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+void AddCompileCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+
+// Reads the BACnet type and both tables of a configuration folder; the
+// BACnet type notice goes to standard error as a warning. nullopt (reported)
+// when the access file cannot be parsed.
+std::optional<AccessTables> LoadAccessTables(CliContext& context, const std::string& projectDir);
 
 }  // namespace rudoridavu::cli

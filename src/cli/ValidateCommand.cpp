@@ -1,3 +1,5 @@
+#include "app/RealText.h"
+#include "bacnet/AccessValidation.h"
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
 #include "comm/CommValidation.h"
@@ -6,15 +8,25 @@
 namespace rudoridavu::cli {
 namespace {
 
+int Refuse(const CheckFault& fault) {
+  std::cout << fault.text << '\n';
+  return kRefused;
+}
+
+// The communication checks, then the table checks, as the two windows' OK
+// buttons would run them.
 int RunValidate(CliContext& context, const std::string& projectDir) {
   ParGenRead read = ReadParGen(ParGenPathIn(projectDir));
   if (read.state == XmlLoadState::Failed) {
     PrintError(read.error);
     return kFileError;
   }
-  if (std::optional<CheckFault> fault = Controllo_Dati(read.parameters, context.texts)) {
-    std::cout << fault->text << '\n';
-    return kRefused;
+  if (std::optional<CheckFault> fault = Controllo_Dati(read.parameters, context.texts)) return Refuse(*fault);
+
+  std::optional<AccessTables> tables = LoadAccessTables(context, projectDir);
+  if (!tables) return kFileError;
+  if (std::optional<CheckFault> fault = Controllo_dati(*tables, context.texts, ListDecimalSeparator())) {
+    return Refuse(*fault);
   }
   return kSuccess;
 }

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   AddSettingsCommand(app, context, commands);
   AddParamsCommand(app, context, commands);
   AddValidateCommand(app, context, commands);
+  AddTablesCommand(app, context, commands);
+  AddCompileCommand(app, context, commands);
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,53 @@
+#include "bacnet/AccessTablesFile.h"
+#include "cli/CliCommon.h"
+#include "cli/ProjectFiles.h"
+
+namespace rudoridavu::cli {
+namespace {
+
+template <typename Row>
+Json RowsJson(std::span<const Row> rows, std::span<const RowAttribute<Row>> attributes, int appBACnetType) {
+  Json list = Json::array();
+  const std::size_t end = TableEnd(rows, appBACnetType);
+  for (std::size_t i = 0; i < end; ++i) {
+    Json row = Json::object();
+    for (const RowAttribute<Row>& attribute : attributes) row[attribute.name] = rows[i].*attribute.field;
+    list.push_back(std::move(row));
+  }
+  return list;
+}
+
+int RunTablesShow(CliContext& context, const std::string& projectDir) {
+  std::optional<AccessTables> tables = LoadAccessTables(context, projectDir);
+  if (!tables) return kFileError;
+  PrintJson(Json{
+      {"bacnet_type", tables->App_BACnet_Type},
+      {"read", RowsJson(std::span<const BACnet_Read_Row>(tables->read), ReadRowAttributes(), tables->App_BACnet_Type)},
+      {"write",
+       RowsJson(std::span<const BACnet_Write_Row>(tables->write), WriteRowAttributes(), tables->App_BACnet_Type)},
+  });
+  return kSuccess;
+}
+
+}  // namespace
+
+std::optional<AccessTables> LoadAccessTables(CliContext& context, const std::string& projectDir) {
+  AccessTablesFileRead read = ReadAccessTablesFile(ParGenPathIn(projectDir), BACnetAccessPathIn(projectDir));
+  if (read.state == XmlLoadState::Failed) {
+    PrintError(read.error);
+    return std::nullopt;
+  }
+  if (read.bacnetTypeNotice) PrintWarning(context.texts[kBACnetTypeNoticeSlot]);
+  return std::move(read.tables);
+}
+
+void AddTablesCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands) {
+  CLI::App* tables = app.add_subcommand("tables", "Show the BACnet read and write tables (BACnet_Master_Access.xml)");
+  tables->require_subcommand(1);
+  auto projectDir = std::make_shared<std::string>();
+  CLI::App* show = tables->add_subcommand("show", "Print the rows of both tables up to their table end");
+  show->add_option("PROJECT_DIR", *projectDir, "Configuration folder")->required();
+  commands.push_back({show, [&context, projectDir] { return RunTablesShow(context, *projectDir); }});
+}
+
+}  // namespace rudoridavu::cli

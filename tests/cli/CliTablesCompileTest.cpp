@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "platform/Folders.h"
+#include "support/TempFolder.h"
+
+namespace rudoridavu {
+namespace {
+
+using nlohmann::json;
+using test::RunCli;
+
+const std::string kSample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
+
+// A copy of the bundled sample configuration in a fresh folder.
+class SampleProject : public testing::Test {
+ protected:
+  SampleProject() {
+    std::filesystem::copy(kSample, project.path(), std::filesystem::copy_options::recursive);
+  }
+  test::TempFolder project;
+  std::string access = project / "BACnet_Master_Access.xml";
+};
+
+TEST_F(SampleProject, IsValidAndCompilesIntoFourFiles) {
+  test::CliRun validate = RunCli({"validate", project.path()});
+  EXPECT_EQ(validate.exitCode, 0) << validate.out << validate.err;
+  EXPECT_EQ(validate.out, "");
+
+  test::CliRun compile = RunCli({"compile", project.path()});
+  ASSERT_EQ(compile.exitCode, 0) << compile.err;
+  json summary = json::parse(compile.out);
+  EXPECT_EQ(summary["bank_type"], 0);
+  EXPECT_EQ(summary["rows"], 6);
+  EXPECT_EQ(summary["files"], (json{{"bank1.bin", 2048}, {"bank2.bin", 288}, {"bank1_ESP32.bin", 2048},
+                                    {"bank2_ESP32.bin", 288}}));
+  EXPECT_EQ(test::ReadFile(project / "bin/bank2.bin"), test::ReadFile(project / "bin/bank2_ESP32.bin"));
+  EXPECT_EQ(std::filesystem::file_size(project / "bin/bank1.bin"), 2048u);
+}
+
+TEST_F(SampleProject, CompilingTwiceGivesIdenticalFiles) {
+  ASSERT_EQ(RunCli({"compile", project.path()}).exitCode, 0);
+  std::string first = test::ReadFile(project / "bin/bank1.bin") + test::ReadFile(project / "bin/bank2.bin");
+  ASSERT_EQ(RunCli({"compile", project.path()}).exitCode, 0);
+  EXPECT_EQ(test::ReadFile(project / "bin/bank1.bin") + test::ReadFile(project / "bin/bank2.bin"), first);
+}
+
+TEST_F(SampleProject, TablesShowListsTheRowsUpToTheTableEnd) {
+  test::CliRun run = RunCli({"tables", "show", project.path()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  json tables = json::parse(run.out);
+  EXPECT_EQ(tables["bacnet_type"], 0);
+  ASSERT_EQ(tables["read"].size(), 4u);
+  ASSERT_EQ(tables["write"].size(), 2u);
+  EXPECT_EQ(tables["read"][0]["Mnemonic"], "Supply air temperature");
+  EXPECT_EQ(tables["read"][0].size(), 18u);
+  EXPECT_EQ(tables["write"][0].size(), 23u);
+  EXPECT_EQ(tables["write"][1]["PollTime"], "60000");
+  EXPECT_LT(run.out.find("\"IP_Address_Slave_ID\""), run.out.find("\"Object_Type\"")) << "attributes in file order";
+}
+
+TEST_F(SampleProject, ValidatePrintsTheFirstTableFaultWithItsRow) {
+  std::string text = test::ReadFile(access);
+  text.replace(text.find("NumByte=\"2\""), 11, "NumByte=\"256\"");
+  test::WriteFile(access, text);
+  test::CliRun run = RunCli({"validate", project.path()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "Error in Read, row 2!! NByte must be between 0 and 255\n");
+}
+
+TEST_F(SampleProject, MissingBACnetTypeIsAWarningOnStandardError) {
+  std::filesystem::remove(project / "ParGen.xml");
+  test::CliRun run = RunCli({"validate", project.path()});
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_NE(run.err.find("warning: Select the BACnet Type in the \"Set Communication\" section"), std::string::npos);
+}
+
+TEST_F(SampleProject, BankTypeSevenWritesTheFilesAndExitsThree) {
+  ASSERT_EQ(RunCli({"params", "set", project.path(), "BACnet_Master_Type=7"}).exitCode, 0);
+  std::filesystem::remove_all(project / "bin");
+  test::CliRun run = RunCli({"compile", project.path()});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.err.find("Error with banks created!"), std::string::npos);
+  EXPECT_EQ(json::parse(run.out)["bank_type"], 7);
+  for (const char* file : {"bank1.bin", "bank2.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"}) {
+    EXPECT_TRUE(FileExists(project / (std::string("bin/") + file))) << file;
+  }
+}
+
+TEST_F(SampleProject, MalformedAccessFileWritesNothing) {
+  test::WriteFile(access, "<BACnet_Master_Access><BACnet_Read>");
+  for (auto args : {std::vector<std::string>{"compile"}, {"validate"}, {"tables", "show"}}) {
+    args.push_back(project.path());
+    test::CliRun run = args.size() == 2 ? RunCli({args[0], args[1]}) : RunCli({args[0], args[1], args[2]});
+    EXPECT_EQ(run.exitCode, 2) << args[0];
+    EXPECT_NE(run.err.find("BACnet_Master_Access.xml"), std::string::npos);
+  }
+  EXPECT_FALSE(FileExists(project / "bin/bank1.bin"));
+}
+
+TEST(CliCompile, EmptyProjectGivesTheInitialImages) {
+  test::TempFolder project;
+  test::CliRun run = RunCli({"compile", project.path()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(json::parse(run.out),
+            (json{{"bank_type", 0},
+                  {"rows", 0},
+                  {"files", {{"bank1.bin", 2048}, {"bank2.bin", 0}, {"bank1_ESP32.bin", 2048}, {"bank2_ESP32.bin", 0}}}}));
+  std::string bank1 = test::ReadFile(project / "bin/bank1.bin");
+  EXPECT_EQ(bank1.substr(2044), std::string("\x98\x16\x00\x00", 4));
+}
+
+}  // namespace
+}  // namespace rudoridavu
