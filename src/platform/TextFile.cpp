@@ -5,6 +5,8 @@
 #include <cstring>
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace rudoridavu {
 namespace {
 
@@ -153,6 +155,8 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
     return false;
   }
   std::string content;
+  struct stat info {};
+  if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[65536];
   std::size_t got = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) content.append(chunk, got);
