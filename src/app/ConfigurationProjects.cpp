@@ -1,16 +1,10 @@
 #include "app/ConfigurationProjects.h"
 
 #include "platform/Folders.h"
+#include "platform/TextTrim.h"
 
 namespace rudoridavu {
 namespace {
-
-std::string AsciiUpper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 // The name of the open configuration: ActiveProjectDir less PROJECTS and its separator.
 std::string OpenConfigurationName(const Workspace& workspace) {

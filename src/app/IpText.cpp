@@ -3,30 +3,15 @@
 #include <optional>
 
 #include "platform/IntegerText.h"
+#include "platform/TextTrim.h"
 
 namespace rudoridavu {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
-}
 
 std::optional<std::uint8_t> ReadOctet(std::string_view text) {
   auto value = ReadInteger(text);
   if (!value || *value < 0 || *value > 255) return std::nullopt;
   return static_cast<std::uint8_t>(*value);
-}
-
-// Cuts text at the first separator: returns the part before it and leaves
-// the rest in text; nullopt when there is no separator.
-std::optional<std::string_view> CutAt(std::string_view& text, char separator) {
-  std::size_t at = text.find(separator);
-  if (at == std::string_view::npos) return std::nullopt;
-  std::string_view part = text.substr(0, at);
-  text.remove_prefix(at + 1);
-  return part;
 }
 
 }  // namespace
@@ -51,14 +36,14 @@ bool ParseIpEndpoint(std::string_view text, IpBytes& bytes, std::uint16_t& port)
   bytes = {0, 0, 0, 0};
   port = 0;
   IpBytes read{};
-  std::string_view rest = Trim(text);
+  std::string_view rest = TrimBlanks(text);
   for (std::size_t k = 0; k < read.size(); ++k) {
     std::optional<std::string_view> part = CutAt(rest, k < 3 ? '.' : ':');
     if (!part) return false;
-    std::optional<std::uint8_t> octet = ReadOctet(Trim(*part));
+    std::optional<std::uint8_t> octet = ReadOctet(TrimBlanks(*part));
     if (!octet) return false;
     read[k] = *octet;
-    rest = Trim(rest);
+    rest = TrimBlanks(rest);
   }
   std::optional<std::int32_t> number = ReadInteger(rest);
   if (!number || *number < 0 || *number > 65535) return false;

@@ -3,20 +3,9 @@
 #include "i18n/LanguageFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "platform/TextTrim.h"
 
 namespace rudoridavu {
-namespace {
-
-// Blank after trimming: nothing but blanks and control characters.
-bool IsBlank(const std::string& text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) > ' ') return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 Workspace::Workspace(std::string appDir)
     : AppDir(std::move(appDir)),
       MasterDir(JoinPath(AppDir, "MASTER")),

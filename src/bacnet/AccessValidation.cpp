@@ -9,6 +9,7 @@
 #include "app/RealText.h"
 #include "bacnet/BACnetNames.h"
 #include "platform/IntegerText.h"
+#include "platform/TextTrim.h"
 
 namespace rudoridavu {
 namespace {
@@ -105,12 +106,6 @@ std::optional<int> FailsUnless(bool passes, int slot) {
   return slot;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // The number rule of every check: the whole text as an integer, -1 when it is none.
 bool DecimalIn(std::string_view text, std::int64_t min, std::int64_t max) {
   const std::int64_t value = Integer64Or(text, -1);
@@ -135,7 +130,7 @@ std::optional<int> NumberedLengthFault(std::int64_t length, std::string_view add
   switch (length) {
     case 1: return FailsUnless(DecimalIn(address, 0, kMaxByte), slots.byteAddress);
     case 2: return FailsUnless(DecimalIn(address, 1, kMaxWord), slots.wordAddress);
-    case 6: return FailsUnless(ParseIpEndpoint(TrimBlanks(address), bytes, port), slots.endpoint);
+    case 6: return FailsUnless(ParseIpEndpoint(TrimSpaces(address), bytes, port), slots.endpoint);
     default: return slots.length;
   }
 }
@@ -201,7 +196,7 @@ std::optional<Fault> Evaluate(const RowCheck<Row>& check, const Row& row, Access
   float factor = 0;
   switch (check.step) {
     case Step::Key:
-      return AsFault(KeyFault(TrimBlanks(KeyField(row, appBACnetType)), appBACnetType, check.slot, check.otherSlot));
+      return AsFault(KeyFault(TrimSpaces(KeyField(row, appBACnetType)), appBACnetType, check.slot, check.otherSlot));
     case Step::ObjectType:
       return AsFault(FailsUnless(Check_Object_Type(row.*check.field, table).has_value(), check.slot));
     case Step::Range: return AsFault(FailsUnless(DecimalIn(row.*check.field, check.min, check.max), check.slot));
@@ -245,13 +240,13 @@ std::optional<CheckFault> Controllo_dati(const AccessTables& tables, const Strin
 
 std::optional<int> Check_Dest_Add(std::string_view values, int numByte, AccessTable table) {
   const DestinationSlots& slots = DestinationSlotsOf(table);
-  std::string_view rest = TrimBlanks(values);
+  std::string_view rest = TrimSpaces(values);
   if (rest.empty()) return slots.tooFewBytes;
   int count = 0;
   while (!rest.empty()) {
     const std::size_t comma = rest.find(',');
-    const std::string_view item = TrimBlanks(rest.substr(0, comma));
-    rest = comma == std::string_view::npos ? std::string_view{} : TrimBlanks(rest.substr(comma + 1));
+    const std::string_view item = TrimSpaces(rest.substr(0, comma));
+    rest = comma == std::string_view::npos ? std::string_view{} : TrimSpaces(rest.substr(comma + 1));
     if (!DecimalIn(item, 0, kMaxByte)) return slots.listByte;
     if (++count > numByte) return slots.tooManyBytes;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/IntegerText.h"
+#include "platform/TextTrim.h"
 
 namespace rudoridavu {
 namespace {
@@ -94,15 +95,7 @@ std::vector<std::string> DataTypeList() {
   return names;
 }
 
-std::string NameKey(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::string key(text);
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
-}
+std::string NameKey(std::string_view text) { return AsciiUpper(TrimSpaces(text)); }
 
 int ObjectTypeCode(std::string_view text) {
   if (const ObjectTypeName* type = FindByName(ObjectTypeNames(), text)) return type->code;

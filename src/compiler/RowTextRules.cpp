@@ -26,16 +26,6 @@ constexpr std::int32_t kTwoByteAddressFallback = 1;
 constexpr std::int32_t kLengthFallback = 1;
 constexpr std::int32_t kInvalidListItem = -1;
 
-// Cuts text at the first separator: the part before it, the rest left in
-// text. nullopt, text untouched, when there is none.
-std::optional<std::string_view> CutAt(std::string_view& text, char separator) {
-  std::size_t at = text.find(separator);
-  if (at == std::string_view::npos) return std::nullopt;
-  std::string_view part = text.substr(0, at);
-  text.remove_prefix(at + 1);
-  return part;
-}
-
 std::uint32_t DottedAddressValue(std::string_view text) {
   std::string_view rest = TrimBlanks(text);
   std::uint32_t value = 0;
@@ -60,19 +50,7 @@ void ReadByteList(std::string_view text, std::array<std::uint8_t, 8>& bytes) {
 
 }  // namespace
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
-}
-
-std::string TrimmedUpper(std::string_view text) {
-  std::string upper(TrimBlanks(text));
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
+std::string TrimmedUpper(std::string_view text) { return AsciiUpper(TrimBlanks(text)); }
 
 bool FlagSet(std::string_view text) {
   std::string_view trimmed = TrimBlanks(text);

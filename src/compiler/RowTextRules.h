@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace rudoridavu {
+#include "platform/TextTrim.h"
 
-// The text without leading and trailing blanks and control characters.
-std::string_view TrimBlanks(std::string_view text);
+namespace rudoridavu {
 
 // Trimmed, with a..z upper-cased.
 std::string TrimmedUpper(std::string_view text);

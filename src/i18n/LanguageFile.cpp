@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 #include "platform/IntegerText.h"
 #include "platform/TextFile.h"
+#include "platform/TextTrim.h"
 
 namespace rudoridavu {
 namespace {
@@ -11,13 +12,6 @@ constexpr std::string_view kEntryMark = "STR";
 constexpr std::string_view kRemarkMark = "/#/";
 constexpr std::string_view kPilcrow = "\xC2\xB6";  // U+00B6, quotes a text's outer blanks
 constexpr const char* kFallbackLanguage = "English";
-
-// Blanks and control characters, as the line trimming of the format knows them.
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-  return text;
-}
 
 std::string_view DropLastCharacter(std::string_view text) {
   if (text.empty()) return text;
@@ -30,13 +24,13 @@ std::string_view DropLastCharacter(std::string_view text) {
 // before the "=" is the separator and is not part of it.
 int EntryIndex(std::string_view entry, std::size_t equalsAt) {
   std::string_view between = entry.substr(kEntryMark.size(), equalsAt - kEntryMark.size());
-  return IntegerOr(Trim(DropLastCharacter(between)), -1);
+  return IntegerOr(TrimBlanks(DropLastCharacter(between)), -1);
 }
 
 }  // namespace
 
 bool ApplyLanguageLine(StringTable& table, std::string_view line) {
-  std::string_view entry = Trim(line);
+  std::string_view entry = TrimBlanks(line);
   if (entry.substr(0, kEntryMark.size()) != kEntryMark) return false;
   std::size_t equalsAt = entry.find('=');
   if (equalsAt == std::string_view::npos) return false;
@@ -44,9 +38,9 @@ bool ApplyLanguageLine(StringTable& table, std::string_view line) {
   int index = EntryIndex(entry, equalsAt);
   if (index < 0 || index >= table.StringTableSize()) return false;
 
-  std::string_view text = Trim(entry.substr(equalsAt + 1));
+  std::string_view text = TrimBlanks(entry.substr(equalsAt + 1));
   if (std::size_t remark = text.find(kRemarkMark); remark != std::string_view::npos) {
-    text = Trim(text.substr(0, remark));
+    text = TrimBlanks(text.substr(0, remark));
   }
   // An entry left with nothing but a remark keeps the slot's text, as an empty entry does.
   if (text.empty()) return false;
