@@ -1,0 +1,204 @@
+#include "bacnet/EdePlacement.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "bacnet/BACnetNames.h"
+#include "platform/IntegerText.h"
+#include "platform/TextTrim.h"
+
+namespace rudoridavu {
+namespace {
+
+// The values a new row takes where the object brings none.
+constexpr const char* kSet = "Y";
+constexpr const char* kClear = "N";
+constexpr const char* kPresentValue = "Present Value (85)";
+constexpr const char* kDefaultPollTime = "1000";
+constexpr const char* kNoMaxError = "0";
+constexpr const char* kFirstBit = "0";
+constexpr const char* kNoPriority = "0";
+
+std::string Flag(bool set) { return set ? kSet : kClear; }
+
+// The object type as the name lookups take it; a number beyond int is no known type.
+int TypeCode(std::int64_t objectType) {
+  if (objectType < std::numeric_limits<int>::min() || objectType > std::numeric_limits<int>::max()) return -1;
+  return static_cast<int>(objectType);
+}
+
+std::string MnemonicOf(const TBACnet_Var& object) { return object.object_name + " - " + object.description; }
+
+std::string KeyOf(const TBACnet_Var& object, const EdeImportSettings& settings) {
+  return settings.Melcohit ? object.IP_Address : settings.deviceAddress;
+}
+
+BACnet_Read_Row ReadRowFor(const TBACnet_Var& object, const EdeImportSettings& settings, std::int64_t position) {
+  const bool fromFile = settings.Melcohit;
+  const int type = TypeCode(object.object_type);
+  return {
+      .Enable = kSet,
+      .IP_Address_Slave_ID = KeyOf(object, settings),
+      .Object_Type = Get_ObjType_EDE(type),
+      .Instance = std::to_string(object.object_instance),
+      .Property = kPresentValue,
+      .NumByte = std::to_string(Get_NumByte_EDE(type)),
+      .Enable_Destination = kClear,
+      .Destination_Network = "",
+      .Destination_Length = "",
+      .Destination_Address = "",
+      .PollTime = fromFile ? object.PollTimeRead : kDefaultPollTime,
+      .MaxError = kNoMaxError,
+      .Position = fromFile ? object.PositionRead : std::to_string(position),
+      .StartBit = fromFile ? object.StartBitRead : kFirstBit,
+      .Swap = Flag(object.Swap_Read),
+      .FloatToInt = kClear,
+      .MultiplicationFactor = "",
+      .Mnemonic = MnemonicOf(object),
+  };
+}
+
+BACnet_Write_Row WriteRowFor(const TBACnet_Var& object, const EdeImportSettings& settings, std::int64_t position) {
+  const bool fromFile = settings.Melcohit;
+  const int type = TypeCode(object.object_type);
+  return {
+      .Enable = kSet,
+      .IP_Address_Slave_ID = KeyOf(object, settings),
+      .Object_Type = Get_ObjType_EDE(type),
+      .Data_Type = Get_DataType_EDE(type),
+      .Instance = std::to_string(object.object_instance),
+      .Property = kPresentValue,
+      .Priority = fromFile ? object.Priority : kNoPriority,
+      .NumByte = std::to_string(Get_NumByte_EDE(type)),
+      .Enable_Destination = kClear,
+      .Destination_Network = "",
+      .Destination_Length = "",
+      .Destination_Address = "",
+      .OnChange = Flag(fromFile && object.OnChange),
+      .OnCMD = Flag(fromFile && object.OnCMD),
+      .OnTimer = Flag(fromFile && object.OnTimer),
+      .PollTime = fromFile ? object.PollTimeWrite : kDefaultPollTime,
+      .MaxError = kNoMaxError,
+      .Position = fromFile ? object.PositionWrite : std::to_string(position),
+      .StartBit = fromFile ? object.StartBitWrite : kFirstBit,
+      .Swap = Flag(object.Swap_Write),
+      .IntToFloat = kClear,
+      .MultiplicationFactor = "",
+      .Mnemonic = MnemonicOf(object),
+  };
+}
+
+// Where a table's next new row goes and where its value starts in the data image.
+struct TableCursor {
+  std::size_t row = 0;
+  std::int64_t position = 0;
+};
+
+// With registers integrity a value never starts on the odd byte of a register.
+std::int64_t Aligned(std::int64_t position, bool registersIntegrity) {
+  return registersIntegrity && position % 2 != 0 ? position + 1 : position;
+}
+
+// The first row without an address, however full the rows below it are.
+template <typename Row>
+std::size_t NextFreeRow(std::span<const Row> rows) {
+  auto free = std::find_if(rows.begin(), rows.end(), [](const Row& row) { return IsBlank(row.IP_Address_Slave_ID); });
+  return static_cast<std::size_t>(free - rows.begin());
+}
+
+// The end of the furthest value of any addressed row, over the whole table.
+// Position and NumByte count only as the house integers (no blanks), both >= 0.
+template <typename Row>
+std::int64_t NextFreePosition(std::span<const Row> rows) {
+  std::int64_t next = 0;
+  for (const Row& row : rows) {
+    if (IsBlank(row.IP_Address_Slave_ID)) continue;
+    const std::optional<std::int32_t> position = ReadInteger(row.Position);
+    const std::optional<std::int32_t> numByte = ReadInteger(row.NumByte);
+    if (!position || !numByte || *position < 0 || *numByte < 0) continue;
+    next = std::max(next, std::int64_t{*position} + *numByte);
+  }
+  return next;
+}
+
+template <typename Row>
+TableCursor StartOf(std::span<const Row> rows, bool registersIntegrity) {
+  return {NextFreeRow(rows), Aligned(NextFreePosition(rows), registersIntegrity)};
+}
+
+template <typename Row>
+void PlaceRow(std::vector<Row>& rows, TableCursor& cursor, Row row, int numByte, bool registersIntegrity) {
+  rows[cursor.row] = std::move(row);
+  cursor.position = Aligned(cursor.position + numByte, registersIntegrity);
+  ++cursor.row;
+}
+
+std::size_t RowsNeeded(std::span<const TBACnet_Var> objects, bool TBACnet_Var::*direction) {
+  return static_cast<std::size_t>(std::count_if(
+      objects.begin(), objects.end(), [&](const TBACnet_Var& object) { return object.import && object.*direction; }));
+}
+
+// A table that has fewer free rows than the import needs there.
+struct Shortfall {
+  const char* table;
+  std::size_t needed;
+  std::size_t free;
+};
+
+std::string RowCount(std::size_t count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }
+
+std::string FreeRowsText(std::size_t free) {
+  if (free == 0) return "no row is free";
+  return "only " + RowCount(free) + (free == 1 ? " is free" : " are free");
+}
+
+// "The EDE import needs 40 rows in the read table, but only 12 rows are free
+// there; nothing was imported.", with a second clause when both tables fall short.
+std::string RefusalText(std::span<const Shortfall> shortfalls) {
+  std::string text = "The EDE import needs ";
+  for (std::size_t i = 0; i < shortfalls.size(); ++i) {
+    const Shortfall& s = shortfalls[i];
+    if (i > 0) text += ", and ";
+    text += RowCount(s.needed) + " in the " + s.table + " table, but " + FreeRowsText(s.free) + " there";
+  }
+  return text + "; nothing was imported.";
+}
+
+}  // namespace
+
+EdePlacementResult PlaceEdeObjects(AccessTables& tables, std::span<const TBACnet_Var> objects,
+                                   const EdeImportSettings& settings) {
+  const bool integrity = settings.registersIntegrity;
+  TableCursor read = StartOf<BACnet_Read_Row>(tables.read, integrity);
+  TableCursor write = StartOf<BACnet_Write_Row>(tables.write, integrity);
+  const std::size_t readNeeded = RowsNeeded(objects, &TBACnet_Var::read);
+  const std::size_t writeNeeded = RowsNeeded(objects, &TBACnet_Var::write);
+
+  std::vector<Shortfall> shortfalls;
+  const std::size_t readFree = tables.read.size() - read.row;
+  const std::size_t writeFree = tables.write.size() - write.row;
+  if (readNeeded > readFree) shortfalls.push_back({"read", readNeeded, readFree});
+  if (writeNeeded > writeFree) shortfalls.push_back({"write", writeNeeded, writeFree});
+
+  EdePlacementResult result;
+  if (!shortfalls.empty()) {
+    result.refusal = RefusalText(shortfalls);
+  } else {
+    for (const TBACnet_Var& object : objects) {
+      if (!object.import) continue;
+      const int numByte = Get_NumByte_EDE(TypeCode(object.object_type));
+      if (object.read) PlaceRow(tables.read, read, ReadRowFor(object, settings, read.position), numByte, integrity);
+      if (object.write) PlaceRow(tables.write, write, WriteRowFor(object, settings, write.position), numByte, integrity);
+    }
+    result.readAdded = readNeeded;
+    result.writeAdded = writeNeeded;
+  }
+  result.nextReadPosition = read.position;
+  result.nextWritePosition = write.position;
+  return result;
+}
+
+}  // namespace rudoridavu

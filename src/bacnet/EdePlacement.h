@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "bacnet/AccessRows.h"
+#include "bacnet/EdeObject.h"
+
+namespace rudoridavu {
+
+// What the EDE import window hands over besides its objects.
+struct EdeImportSettings {
+  bool Melcohit = false;            // rows take address, positions, triggers and times from each object
+  std::string deviceAddress;        // the key of every new row of a file that is not Melcohit, as typed
+  bool registersIntegrity = false;  // "Modbus Registers Integrity": every value starts on an even byte
+};
+
+struct EdePlacementResult {
+  std::size_t readAdded = 0;
+  std::size_t writeAdded = 0;
+  // The next free byte positions of the data image after the import, as the
+  // running positions left them (they advance for Melcohit objects too).
+  std::int64_t nextReadPosition = 0;
+  std::int64_t nextWritePosition = 0;
+  // When the chosen objects need more rows than a table has free: the text the
+  // user is shown; the tables are then untouched and nothing is added.
+  std::string refusal;
+
+  bool Placed() const { return refusal.empty(); }
+};
+
+// Turns every object with import set into a read row (read set) and a write
+// row (write set), in list order, from each table's next free row on,
+// replacing what those rows held. Refuses the whole import, tables untouched,
+// when a table has fewer free rows than it needs.
+EdePlacementResult PlaceEdeObjects(AccessTables& tables, std::span<const TBACnet_Var> objects,
+                                   const EdeImportSettings& settings);
+
+}  // namespace rudoridavu
