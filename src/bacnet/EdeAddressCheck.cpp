@@ -1,0 +1,40 @@
+#include "bacnet/EdeAddressCheck.h"
+
+#include "app/IpText.h"
+#include "bacnet/AccessRows.h"
+#include "platform/IntegerText.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr int kIpAddressSlot = 716;
+constexpr int kSlaveIdSlot = 717;
+constexpr std::int64_t kMaxSlaveId = 254;
+
+bool IsIpAddress(std::string_view address) {
+  IpBytes bytes{};
+  return !ParseIpAddress(address, bytes);
+}
+
+bool IsSlaveId(std::string_view address) {
+  const std::int64_t id = Integer64Or(address, -1);
+  return id >= 0 && id <= kMaxSlaveId;
+}
+
+std::optional<CheckFault> FaultUnless(bool passes, int slot, const StringTable& texts) {
+  if (passes) return std::nullopt;
+  return CheckFault{slot, texts[slot]};
+}
+
+}  // namespace
+
+std::optional<CheckFault> CheckEdeDeviceAddress(std::string_view address, int App_BACnet_Type,
+                                                const StringTable& texts) {
+  switch (App_BACnet_Type) {
+    case AppBACnetIP: return FaultUnless(IsIpAddress(address), kIpAddressSlot, texts);
+    case AppBACnetMSTP: return FaultUnless(IsSlaveId(address), kSlaveIdSlot, texts);
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace rudoridavu

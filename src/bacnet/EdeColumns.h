@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "bacnet/EdeObject.h"
+
+namespace rudoridavu {
+
+// A flag column: true exactly when it reads "Y", blanks around and case aside.
+bool decodeBool(std::string_view text);
+
+// Reads the standard columns of one data line, each cut at the separator and
+// trimmed; no quoting. A column with no separator after it reads empty (-1 for
+// a number), and so does every later one up to column 14; the vendor-specific
+// address is whatever the cuts left, less one trailing separator. A Melcohit
+// line has one more column after the present-value default, which is skipped.
+// Sets commandable; leaves the selection and the Melcohit fields alone.
+// object is a fresh record: it is filled in place, as a large file fills its
+// list, and the columns a line lacks keep their empty values.
+void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACnet_Var& object);
+
+// The object type column of a data line (column 3 in both layouts), read as
+// ReadEdeColumns reads it: -1 when it is no number or has no separator after it.
+std::int64_t ReadEdeObjectType(std::string_view line, char separator);
+
+}  // namespace rudoridavu

@@ -1,0 +1,96 @@
+#include "bacnet/EdeFile.h"
+
+#include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "bacnet/EdeColumns.h"
+#include "bacnet/EdeMelcohit.h"
+#include "bacnet/EdeObjectRules.h"
+#include "platform/TextFile.h"
+#include "platform/TextTrim.h"
+
+namespace rudoridavu {
+namespace {
+
+EdeFileRead Failed(EdeLoadState state, std::string error) {
+  EdeFileRead read;
+  read.state = state;
+  read.error = std::move(error);
+  return read;
+}
+
+// The lines of the decoded text, as SplitLines cuts them (CR LF, LF or a lone
+// CR; no empty line after a final break), but as views into the text: a large
+// file is not copied line by line.
+std::vector<std::string_view> LineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
+  lines.reserve(text.size() / 64);
+  while (!text.empty()) {
+    const std::size_t lineFeed = text.find('\n');
+    const std::size_t carriageReturn = text.substr(0, lineFeed).find('\r');
+    const std::size_t end = carriageReturn != std::string_view::npos ? carriageReturn : lineFeed;
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crLf ? 2 : 1));
+  }
+  return lines;
+}
+
+// The lines, from the data start on, whose objects are listed: not blank, and
+// of an object type the import takes.
+std::vector<std::size_t> ListedLines(std::span<const std::string_view> lines, const EdeDataStart& start) {
+  std::vector<std::size_t> listed;
+  for (std::size_t i = start.line; i < lines.size(); ++i) {
+    if (IsBlank(lines[i])) continue;
+    if (IsListedEdeObjectType(ReadEdeObjectType(lines[i], start.separator))) listed.push_back(i);
+  }
+  return listed;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+}  // namespace
+
+EdeFileRead ReadEdeLines(std::span<const std::string_view> lines) {
+  EdeFileRead read;
+  read.Melcohit = IsMelcohitEDE(lines);
+  const EdeDataStart start = FindDataStart(lines);
+  read.titleLineFound = start.found;
+  read.separator = start.separator;
+  if (!start.found) return read;
+  const std::vector<std::size_t> listed = ListedLines(lines, start);
+  read.List_EDE_Var.reserve(listed.size());
+  for (std::size_t i : listed) {
+    TBACnet_Var& object = read.List_EDE_Var.emplace_back();
+    ReadEdeColumns(lines[i], read.separator, read.Melcohit, object);
+    SetInitialSelection(object);
+    if (read.Melcohit && !decodeForMelcohit(object, lines[i])) read.shortMelcohitLines.push_back(i + 1);
+  }
+  return read;
+}
+
+EdeFileRead Load_EDE_File(const std::string& EDE_File) {
+  std::string bytes;
+  std::string error;
+  if (!ReadFileBytes(EDE_File, bytes, error)) {
+    return Failed(Exists(EDE_File) ? EdeLoadState::Unreadable : EdeLoadState::Missing, error);
+  }
+  // Every listed object is a record of its own: a file of millions of short
+  // lines can ask for more memory than there is, which is a result, not a crash.
+  try {
+    const DecodedText text = DecodeText(bytes);
+    return ReadEdeLines(LineViews(text.utf8));
+  } catch (const std::bad_alloc&) {
+    return Failed(EdeLoadState::Unreadable, "cannot read " + EDE_File + ": not enough memory for its objects");
+  } catch (const std::length_error&) {
+    return Failed(EdeLoadState::Unreadable, "cannot read " + EDE_File + ": not enough memory for its objects");
+  }
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bacnet/EdeHeader.h"
+#include "bacnet/EdeObject.h"
+
+namespace rudoridavu {
+
+enum class EdeLoadState { Loaded, Missing, Unreadable };
+
+struct EdeFileRead {
+  EdeLoadState state = EdeLoadState::Loaded;
+  std::string error;                      // with Missing or Unreadable: the path and the reason
+  std::vector<TBACnet_Var> List_EDE_Var;  // the listed objects in file order, with their initial selection
+  bool Melcohit = false;
+  char separator = kDefaultEdeSeparator;
+  bool titleLineFound = false;  // false: no line starts with "#", so nothing is listed
+  // Listed objects of a Melcohit file whose line ends before column 23, as
+  // 1-based line numbers; they are kept with empty Melcohit fields.
+  std::vector<std::size_t> shortMelcohitLines;
+};
+
+// Lists the objects of an EDE file already split into lines: finds the data
+// and the separator, reads every data line that is not blank, drops the
+// objects whose type is not listed and gives the others their initial
+// selection (completed from the Melcohit columns in a Melcohit file).
+EdeFileRead ReadEdeLines(std::span<const std::string_view> lines);
+
+// Reads the file whatever its encoding (UTF-8 with or without mark, UTF-16
+// with mark, else Windows-1252) and line ends, then lists its objects as
+// ReadEdeLines does. A file that is missing or cannot be read, or whose objects
+// do not fit in memory, gives that state, the reason and no objects; never throws.
+EdeFileRead Load_EDE_File(const std::string& EDE_File);
+
+}  // namespace rudoridavu

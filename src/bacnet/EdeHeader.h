@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace rudoridavu {
+
+inline constexpr char kDefaultEdeSeparator = ';';
+
+// True when a line, trimmed and upper-cased, holds both "AUTHOR" and "MELCOHIT".
+bool IsMelcohitEDE(std::span<const std::string_view> lines);
+
+// The separator a title line names: when str starts with "mandatory", the
+// text up to the next "mandatory", trimmed, if it is a single character;
+// Separator in every other case (no second "mandatory" included).
+char FindSeparetor(std::string_view str, char Separator);
+
+// Where the data lines begin and how they are separated. found is false when
+// no line starts with "#": the file then has no data lines.
+struct EdeDataStart {
+  bool found = false;
+  std::size_t line = 0;  // index of the first data line; may be past the last line
+  char separator = kDefaultEdeSeparator;
+};
+
+// The usual layout first: a seventh line "#mandatory..." puts the data on the
+// ninth. Otherwise the last line starting with "#" decides: the data follow
+// it, or follow the line after it when it starts with "mandatory".
+EdeDataStart FindDataStart(std::span<const std::string_view> lines);
+
+}  // namespace rudoridavu
