@@ -54,6 +54,7 @@ void AddParamsCommand(CLI::App& app, CliContext& context, std::vector<Command>& 
 void AddValidateCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 void AddTablesCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 void AddCompileCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+void AddEdeCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 
 // Reads the BACnet type and both tables of a configuration folder; the
 // BACnet type notice goes to standard error as a warning. nullopt (reported)

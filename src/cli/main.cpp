@@ -12,12 +12,13 @@ int main(int argc, char** argv) {
                  "Apply this language file over the default texts before running the command");
 
   std::vector<Command> commands;
+  AddCompileCommand(app, context, commands);
+  AddValidateCommand(app, context, commands);
+  AddParamsCommand(app, context, commands);
+  AddTablesCommand(app, context, commands);
+  AddEdeCommand(app, context, commands);
   AddStringsCommand(app, context, commands);
   AddSettingsCommand(app, context, commands);
-  AddParamsCommand(app, context, commands);
-  AddValidateCommand(app, context, commands);
-  AddTablesCommand(app, context, commands);
-  AddCompileCommand(app, context, commands);
 
   try {
     app.parse(argc, argv);

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <array>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
@@ -87,6 +88,14 @@ bool IsValidUtf8(std::string_view bytes) {
   std::size_t i = 0;
   const std::size_t n = bytes.size();
   while (i < n) {
+    // Plain ASCII, the bulk of most files, is passed eight bytes at a time.
+    while (i + 8 <= n) {
+      std::uint64_t chunk;
+      std::memcpy(&chunk, bytes.data() + i, 8);
+      if ((chunk & 0x8080808080808080ULL) != 0) break;
+      i += 8;
+    }
+    if (i >= n) break;
     auto b = static_cast<unsigned char>(bytes[i]);
     if (b < 0x80) {
       ++i;

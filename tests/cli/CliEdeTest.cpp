@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "support/TempFolder.h"
+
+namespace rudoridavu {
+namespace {
+
+using nlohmann::json;
+using test::RunCli;
+
+const std::string kPlantEde = std::string(RUDORIDAVU_FIXTURES) + "/ede/plant.csv";
+const std::string kSample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
+
+TEST(CliEdeList, PrintsTheListedObjectsWithTheirInitialSelection) {
+  test::CliRun run = RunCli({"ede", "list", kPlantEde});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  json listing = json::parse(run.out);
+  EXPECT_EQ(listing["melcohit"], false);
+  EXPECT_EQ(listing["separator"], ";");
+  ASSERT_EQ(listing["objects"].size(), 5u) << "the device object is not listed";
+  const json& ai = listing["objects"][0];
+  EXPECT_EQ(ai.size(), 32u);
+  EXPECT_EQ(ai["object_name"], "AI_1");
+  EXPECT_EQ(ai["object_type"], 0);
+  EXPECT_EQ(ai["object_instance"], 1);
+  EXPECT_EQ(ai["device_obj_instance"], 4001);
+  EXPECT_EQ(ai["support_COV"], true);
+  EXPECT_EQ(ai["commandable"], false);
+  EXPECT_EQ(ai["import"], true);
+  EXPECT_EQ(ai["read"], true);
+  EXPECT_EQ(ai["write"], false);
+  EXPECT_EQ(ai["unit_code"], "62");
+  std::vector<bool> writes;
+  for (const json& object : listing["objects"]) writes.push_back(object["write"]);
+  EXPECT_EQ(writes, (std::vector<bool>{false, true, false, false, true}));
+}
+
+TEST(CliEdeList, MissingFileIsAFileError) {
+  test::CliRun run = RunCli({"ede", "list", "/nonexistent/plant.csv"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("plant.csv"), std::string::npos);
+}
+
+class CliEdeImport : public testing::Test {
+ protected:
+  CliEdeImport() { std::filesystem::copy(kSample, project.path(), std::filesystem::copy_options::recursive); }
+  test::TempFolder project;
+  std::string access = project / "BACnet_Master_Access.xml";
+};
+
+TEST_F(CliEdeImport, PlacesTheObjectsAfterTheRowsAlreadyPresent) {
+  test::CliRun run = RunCli({"ede", "import", project.path(), kPlantEde, "--address", "192.168.0.30"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(json::parse(run.out), (json{{"read_added", 5}, {"write_added", 2}}));
+
+  json tables = json::parse(RunCli({"tables", "show", project.path()}).out);
+  ASSERT_EQ(tables["read"].size(), 9u);
+  ASSERT_EQ(tables["write"].size(), 4u);
+  EXPECT_EQ(tables["read"][0]["Mnemonic"], "Supply air temperature") << "existing rows stay first";
+  const json& first = tables["read"][4];
+  EXPECT_EQ(first["IP_Address_Slave_ID"], "192.168.0.30");
+  EXPECT_EQ(first["Object_Type"], "Analog Input");
+  EXPECT_EQ(first["Position"], "12");
+  EXPECT_EQ(first["Mnemonic"], "AI_1 - Room");
+  EXPECT_EQ(tables["write"][2]["Data_Type"], "Real");
+  EXPECT_EQ(tables["write"][2]["Position"], "105");
+  EXPECT_EQ(RunCli({"validate", project.path()}).exitCode, 0);
+}
+
+TEST_F(CliEdeImport, IntegrityRoundsPositionsToWholeRegisters) {
+  ASSERT_EQ(RunCli({"ede", "import", project.path(), kPlantEde, "--address", "192.168.0.30", "--integrity"}).exitCode,
+            0);
+  json tables = json::parse(RunCli({"tables", "show", project.path()}).out);
+  EXPECT_EQ(tables["write"][2]["Position"], "106");
+  EXPECT_EQ(tables["read"][7]["Position"], "22") << "a 1-byte value before it is rounded up to a whole register";
+}
+
+TEST_F(CliEdeImport, RefusedAddressNeverWritesEvenWithForce) {
+  const std::string before = test::ReadFile(access);
+  for (bool force : {false, true}) {
+    test::CliRun run = force ? RunCli({"ede", "import", project.path(), kPlantEde, "--address", "192.168.0", "--force"})
+                             : RunCli({"ede", "import", project.path(), kPlantEde, "--address", "192.168.0"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "Error!! IP Address is not correct\n");
+  }
+  EXPECT_EQ(test::ReadFile(access), before);
+}
+
+TEST_F(CliEdeImport, TablesThatFailTheirChecksAreWrittenOnlyWithForce) {
+  // A bit-string object is placed with 999 bytes, which the checks refuse.
+  test::TempFolder ede;
+  std::string text = test::ReadFile(kPlantEde);
+  text += "AHU1_BS1;4001;Alarms;39;9;Alarm bits;;;;;;;;;;\r\n";
+  test::WriteFile(ede / "bits.csv", text);
+  const std::string before = test::ReadFile(access);
+
+  test::CliRun refused = RunCli({"ede", "import", project.path(), ede / "bits.csv", "--address", "192.168.0.30"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "Error in Read, row 10!! NByte must be between 0 and 255\n");
+  EXPECT_EQ(test::ReadFile(access), before);
+
+  test::CliRun forced =
+      RunCli({"ede", "import", project.path(), ede / "bits.csv", "--address", "192.168.0.30", "--force"});
+  EXPECT_EQ(forced.exitCode, 0);
+  EXPECT_NE(forced.err.find("row 10!! NByte"), std::string::npos);
+  EXPECT_EQ(json::parse(RunCli({"tables", "show", project.path()}).out)["read"].size(), 10u);
+}
+
+TEST_F(CliEdeImport, ObjectsThatDoNotFitAreRefusedWhole) {
+  test::TempFolder ede;
+  std::string text = test::ReadFile(kPlantEde);
+  for (int i = 0; i < 510; ++i) text += "X;1;AI;0;" + std::to_string(100 + i) + ";d;;;;;;;;;;\r\n";
+  test::WriteFile(ede / "big.csv", text);
+  const std::string before = test::ReadFile(access);
+  test::CliRun run = RunCli({"ede", "import", project.path(), ede / "big.csv", "--address", "192.168.0.30"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.out.find("515 rows in the read table"), std::string::npos) << run.out;
+  EXPECT_EQ(test::ReadFile(access), before);
+}
+
+}  // namespace
+}  // namespace rudoridavu
