@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace rudoridavu::ui {
+
+enum class MessageKind { Error, Question, Warning };
+
+// Every message box goes through here: an error (error icon, OK), a warning
+// (warning icon, OK) or a question (question icon, Yes and No; true for Yes).
+void ShowError(QWidget* parent, const QString& text);
+void ShowWarning(QWidget* parent, const QString& text);
+bool AskYesNo(QWidget* parent, const QString& text);
+
+// Tests answer message boxes here instead of a person: the hook gets the kind
+// and the text and returns the answer to a question (ignored for the others).
+using MessageHook = std::function<bool(MessageKind, const QString&)>;
+void SetMessageHook(MessageHook hook);
+
+// The open-file dialog; an empty text when the user cancels.
+QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& startFolder, const QString& filter);
+
+// Tests pick the file here: the hook gets the start folder and filter and returns the chosen path.
+using FileDialogHook = std::function<QString(const QString& startFolder, const QString& filter)>;
+void SetFileDialogHook(FileDialogHook hook);
+
+// Shows a window modally and returns its result. Tests drive the window
+// through the hook instead: it gets the shown window and returns its result.
+int RunModal(QDialog* dialog);
+using ModalHook = std::function<int(QDialog*)>;
+void SetModalHook(ModalHook hook);
+
+}  // namespace rudoridavu::ui
