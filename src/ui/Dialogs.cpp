@@ -46,6 +46,14 @@ void ShowWarning(QWidget* parent, const QString& text) {
   QMessageBox::warning(parent, Caption(parent), text, QMessageBox::Ok);
 }
 
+void ShowInformation(QWidget* parent, const QString& text) {
+  if (TheMessageHook()) {
+    TheMessageHook()(MessageKind::Information, text);
+    return;
+  }
+  QMessageBox::information(parent, Caption(parent), text, QMessageBox::Ok);
+}
+
 bool AskYesNo(QWidget* parent, const QString& text) {
   if (TheMessageHook()) return TheMessageHook()(MessageKind::Question, text);
   return QMessageBox::question(parent, Caption(parent), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==

@@ -8,13 +8,14 @@ class QWidget;
 
 namespace rudoridavu::ui {
 
-enum class MessageKind { Error, Question, Warning };
+enum class MessageKind { Error, Question, Warning, Information };
 
 // Every message box goes through here: an error (error icon, OK), a warning
 // (warning icon, OK) or a question (question icon, Yes and No; true for Yes).
 void ShowError(QWidget* parent, const QString& text);
 void ShowWarning(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text);
+void ShowInformation(QWidget* parent, const QString& text);
 
 // Tests answer message boxes here instead of a person: the hook gets the kind
 // and the text and returns the answer to a question (ignored for the others).
