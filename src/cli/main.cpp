@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   AddEdeCommand(app, context, commands);
   AddStringsCommand(app, context, commands);
   AddSettingsCommand(app, context, commands);
+  AddCheckVersionCommand(app, context, commands);
 
   try {
     app.parse(argc, argv);

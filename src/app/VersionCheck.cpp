@@ -1,0 +1,71 @@
+#include "app/VersionCheck.h"
+
+#include <array>
+#include <cstddef>
+
+#include "app/ProductIdentity.h"
+#include "platform/IntegerText.h"
+#include "platform/TextTrim.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr std::string_view kNoVersionPublished = "VER. 0.000";
+
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The first count characters of UTF-8 text (fewer when the text is shorter);
+// a character is its lead byte with the continuation bytes after it.
+template <std::size_t count>
+std::size_t FirstCharacters(std::string_view text, std::array<std::string_view, count>& characters) {
+  std::size_t found = 0;
+  std::size_t at = 0;
+  while (found < count && at < text.size()) {
+    std::size_t end = at + 1;
+    while (end < text.size() && IsUtf8Continuation(text[end])) ++end;
+    characters[found++] = text.substr(at, end - at);
+    at = end;
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string VersionCheckUserAgent() { return std::string("Rudoridavu/") + SoftwareVersion; }
+
+int Conv_Version(std::string_view Ver_str) {
+  std::string_view s = Ver_str;
+  if (std::size_t blank = s.find(' '); blank != std::string_view::npos) s.remove_prefix(blank + 1);
+  s = TrimBlanks(s);
+
+  std::array<std::string_view, 5> characters;
+  if (FirstCharacters(s, characters) < characters.size()) return -1;
+  std::string digits;
+  for (std::size_t i : {0, 2, 3, 4}) digits += characters[i];
+  return ReadInteger(digits).value_or(-1);
+}
+
+std::string VersionQueryUrl(std::string_view makerUrl) {
+  return std::string(makerUrl) + "/home/download/GetversionSW.asp?nomesw=" + SoftwareCode;
+}
+
+bool Check_Version(HttpClient& http, std::string_view makerUrl) {
+  const HttpReply reply = http.Get(VersionQueryUrl(makerUrl));
+  if (!reply.Ok()) return false;
+  const std::string_view body = TrimBlanks(reply.body);
+  const std::string r = AsciiUpper(body);
+  if (r.empty() || r == kNoVersionPublished) return false;
+  const int local = Conv_Version(SoftwareVersion);
+  const int remote = Conv_Version(body);
+  return local != -1 && remote != -1 && remote > local;
+}
+
+std::string DownloadPageUrl(std::string_view makerUrl) {
+  return std::string(makerUrl) + "/Home/download/download.asp#GX40521";
+}
+
+std::string HomePageUrl(std::string_view makerUrl) {
+  return std::string(makerUrl) + "/HOME/default.asp?frompg=" + SoftwareCode;
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/HttpGet.h"
+
+namespace rudoridavu {
+
+// "Rudoridavu/" and the software version: the User-Agent of the version query.
+std::string VersionCheckUserAgent();
+
+// The version number of a version text ("VER. 1.203" gives 1203, "1.202"
+// gives 1202): the digit before the point and the three after it; -1 when the
+// text holds no such number.
+int Conv_Version(std::string_view Ver_str);
+
+// makerUrl + "/home/download/GetversionSW.asp?nomesw=CV40521".
+std::string VersionQueryUrl(std::string_view makerUrl);
+
+// True exactly when the maker's site at makerUrl reports a version newer than
+// this program's; false in every other case, failures included.
+// It blocks for one http.Get (with CurlHttpClient at most its time-out) and
+// touches nothing but its arguments, so a window runs it on a worker thread
+// with a client of its own or a shared CurlHttpClient and shows the result
+// when it comes back.
+bool Check_Version(HttpClient& http, std::string_view makerUrl);
+
+// The download page that the "new version" links open.
+std::string DownloadPageUrl(std::string_view makerUrl);
+
+// The maker's home page, as opened from the web address labels.
+std::string HomePageUrl(std::string_view makerUrl);
+
+}  // namespace rudoridavu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace rudoridavu {
+
+inline constexpr std::chrono::milliseconds kHttpGetTimeout{5000};
+inline constexpr std::size_t kHttpGetMaxBody = 64 * 1024;
+
+// What one GET brought back: the body, or an empty body and the reason.
+struct HttpReply {
+  std::string body;
+  std::string failure;
+
+  bool Ok() const { return failure.empty(); }
+};
+
+// One HTTP GET; an interface so that tests can answer in place of a network.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  // Never throws: a failure is an empty body with a reason.
+  virtual HttpReply Get(const std::string& url) = 0;
+};
+
+// The libcurl client. Each GET is one HTTP/1.0 request over a direct
+// connection (proxy settings of the environment are ignored), http and https
+// only, no cookies, redirects not followed, with the Accept header
+// "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8" and the
+// given User-Agent. It fails, with an empty body, when there is no connection,
+// the status is not 2xx, the whole GET (connect and transfer) takes longer than
+// timeout, or the body grows past kHttpGetMaxBody (the transfer is stopped there).
+// The client keeps nothing but its settings, so one client may serve several
+// threads at once.
+class CurlHttpClient final : public HttpClient {
+ public:
+  explicit CurlHttpClient(std::string userAgent, std::chrono::milliseconds timeout = kHttpGetTimeout);
+
+  HttpReply Get(const std::string& url) override;
+
+ private:
+  const std::string userAgent_;
+  const std::chrono::milliseconds timeout_;
+};
+
+}  // namespace rudoridavu
