@@ -1,0 +1,91 @@
+#include "app/UOpenConf.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/ConfigurationProjects.h"
+#include "ui/LightButton.h"
+#include "ui/TitlePanel.h"
+#include "ui/UiStyle.h"
+
+namespace rudoridavu {
+
+TFOpenConf::TFOpenConf(Workspace& workspace, const StringTable& texts, QWidget* parent)
+    : QDialog(parent), workspace_(workspace), texts_(texts) {
+  setObjectName(QStringLiteral("TFOpenConf"));
+  ui::ApplyWindowStyle(this);
+
+  title_ = new ui::TitlePanel(this);
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  Btn_OK = new ui::LightButton(QStringLiteral("Btn_OK"), ui::kStepYellow, this);
+  Btn_Cancel = new ui::LightButton(QStringLiteral("Btn_Cancel"), ui::kStepYellow, this);
+  for (QPushButton* button : {Btn_OK, Btn_Cancel}) button->setMinimumSize(90, 26);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Btn_OK);
+  buttons->addWidget(Btn_Cancel);
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(16, 0, 16, 10);
+  body->setSpacing(4);
+  body->addWidget(Label1);
+  body->addWidget(ListBox1, 1);
+  body->addSpacing(4);
+  body->addLayout(buttons);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(title_);
+  layout->addLayout(body, 1);
+
+  // Follows the keyboard as well as the mouse, as a list box's click does.
+  connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFOpenConf::ListBox1Click);
+  connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  resize(377, 351);
+  Set_Lang();
+}
+
+void TFOpenConf::Set_Lang() {
+  setWindowTitle(ui::Q(texts_[200]));
+  title_->L_SW_Desc->setText(ui::Q(texts_[201]));
+  Label1->setText(ui::Q(texts_[202]));
+  Btn_OK->setText(ui::Q(texts_[203]));
+  Btn_Cancel->setText(ui::Q(texts_[204]));
+}
+
+void TFOpenConf::Load_Existing_Configuration() {
+  SL = rudoridavu::Load_Existing_Configuration(workspace_.ProjectsDir);
+  ListBox1->clear();
+  for (const std::string& name : SL) ListBox1->addItem(ui::Q(name));
+
+  const OpenChoice choice = PreselectConfiguration(workspace_, SL);
+  if (choice.index >= 0) ListBox1->setCurrentRow(choice.index);
+  Name_Conf = choice.Name_Conf;
+}
+
+int TFOpenConf::Search_Open_Conf(const std::string& snc) const { return rudoridavu::Search_Open_Conf(SL, snc); }
+
+void TFOpenConf::ListBox1Click() {
+  const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+  if (selected.isEmpty()) return;
+  // The name comes from SL, so a folder name that is not valid UTF-8 survives the round trip.
+  const int row = ListBox1->row(selected.front());
+  if (row >= 0 && row < static_cast<int>(SL.size())) Name_Conf = SL[static_cast<std::size_t>(row)];
+}
+
+void TFOpenConf::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;  // a restore from the task bar is not a new showing
+  Load_Existing_Configuration();
+}
+
+}  // namespace rudoridavu
