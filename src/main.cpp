@@ -1,9 +1,10 @@
 #include <QApplication>
-#include <QMessageBox>
 
-#include "app/URudoridavueFirmWare.h"
+#include "app/UApplicationWindows.h"
 #include "app/Workspace.h"
 #include "i18n/StringTable.h"
+#include "ui/Dialogs.h"
+#include "ui/UiStyle.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -11,10 +12,8 @@ int main(int argc, char** argv) {
   rudoridavu::Workspace workspace(QCoreApplication::applicationDirPath().toStdString());
   rudoridavu::StartUpReport report = workspace.StartUp(texts);
 
-  rudoridavu::TFRudoridavueFirmWare mainWindow(workspace, texts);
-  mainWindow.show();
-  for (const std::string& notice : report.notices) {
-    QMessageBox::warning(&mainWindow, mainWindow.windowTitle(), QString::fromStdString(notice));
-  }
+  rudoridavu::ApplicationWindows windows(workspace, texts, rudoridavu::SystemServices());
+  windows.Main().show();
+  for (const std::string& notice : report.notices) rudoridavu::ui::ShowWarning(&windows.Main(), rudoridavu::ui::Q(notice));
   return application.exec();
 }

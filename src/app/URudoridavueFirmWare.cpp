@@ -1,45 +1,166 @@
 #include "app/URudoridavueFirmWare.h"
 
 #include <QCloseEvent>
-#include <QMessageBox>
+#include <QDialog>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QThread>
 
+#include "BuildSettings.h"
+#include "app/ConfigurationProjects.h"
 #include "app/ProductIdentity.h"
+#include "app/RealText.h"
+#include "app/UAbout.h"
+#include "app/UNew_Project.h"
+#include "app/UOpenConf.h"
+#include "app/USoftOptions.h"
+#include "app/VersionCheck.h"
+#include "compiler/CompileProject.h"
+#include "ui/Dialogs.h"
+#include "ui/UiStyle.h"
 
 namespace rudoridavu {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+using ui::Q;
+
+constexpr int kFirstCheckMs = 60000;
+constexpr int kLaterChecksMs = 7200000;
+constexpr int kProjectNotValidSlot = 18;
+constexpr int kNewVersionSlot = 19;
+constexpr int kBanksCreatedErrorSlot = 44;
+
+QLabel* MakeLabel(const char* name, QWidget* parent, int left, int top, bool bold) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->move(left, top);
+  if (bold) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  return label;
+}
+
+ui::LightButton* MakeButton(const char* name, const QColor& light, QWidget* parent, QRect place) {
+  auto* button = new ui::LightButton(QString::fromLatin1(name), light, parent);
+  button->setGeometry(place);
+  return button;
+}
+
+QString BankFilesSummary(const BankFilesReport& report) {
+  QString summary = QStringLiteral("The configuration was compiled into:");
+  for (const BankFileWrite& file : report.files) {
+    summary += QStringLiteral("\n%1 (%2 bytes)").arg(Q(file.path)).arg(file.size);
+  }
+  return summary;
+}
 
 }  // namespace
 
-TFRudoridavueFirmWare::TFRudoridavueFirmWare(Workspace& workspace, StringTable& texts, QWidget* parent)
-    : QWidget(parent), workspace_(workspace), texts_(texts) {
-  setObjectName("TFRudoridavueFirmWare");
+TFRudoridavueFirmWare::TFRudoridavueFirmWare(Workspace& workspace, StringTable& texts, MainWindowServices services,
+                                             QWidget* parent)
+    : QWidget(parent), workspace_(workspace), texts_(texts), services_(std::move(services)) {
+  setObjectName(QStringLiteral("TFRudoridavueFirmWare"));
+  ui::ApplyWindowStyle(this);
   setWindowTitle(QString::fromUtf8(WindowTitle));
   setFixedSize(694, 396);
-  L_SW_Code = new QLabel(QString::fromUtf8(SoftwareCode), this);
-  L_SW_Code->setObjectName("L_SW_Code");
-  L_SW_Code->move(16, 8);
-  QFont codeFont = L_SW_Code->font();
-  codeFont.setPixelSize(32);
-  L_SW_Code->setFont(codeFont);
-  L_SW_Desc = new QLabel(QString::fromUtf8(SoftwareDescription), this);
-  L_SW_Desc->setObjectName("L_SW_Desc");
-  L_SW_Desc->move(16, 42);
-  L_Begin = new QLabel(this);
-  L_Begin->setObjectName("L_Begin");
-  L_Begin->move(16, 84);
-  L_Name_Conf = new QLabel(this);
-  L_Name_Conf->setObjectName("L_Name_Conf");
-  L_Name_Conf->move(87, 75);
-  L_Name_Conf_L2 = new QLabel(this);
-  L_Name_Conf_L2->setObjectName("L_Name_Conf_L2");
-  L_Name_Conf_L2->move(87, 88);
+  LayOut();
+
+  Timer_Update = new QTimer(this);
+  Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
+  Timer_Update->setInterval(kFirstCheckMs);
+  connect(Timer_Update, &QTimer::timeout, this, &TFRudoridavueFirmWare::Timer_UpdateTimer);
+  connect(this, &TFRudoridavueFirmWare::versionChecked, this, &TFRudoridavueFirmWare::ShowVersionResult);
+  SwitchUpdateTimer();
   Set_Lang();
 }
 
+void TFRudoridavueFirmWare::LayOut() {
+  TitlePanel = new ui::TitlePanel(this);
+  TitlePanel->setGeometry(0, 0, 500, 64);
+  TitlePanel->L_SW_Desc->setText(QString::fromUtf8(SoftwareDescription));
+
+  L_Begin = MakeLabel("L_Begin", this, 16, 84, true);
+  auto* Shape2 = new QFrame(this);
+  Shape2->setObjectName(QStringLiteral("Shape2"));
+  Shape2->setFrameShape(QFrame::Box);
+  Shape2->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 1px solid silver; }"));
+  Shape2->setGeometry(80, 70, 348, 36);
+  L_Name_Conf = MakeLabel("L_Name_Conf", this, 87, 75, false);
+  L_Name_Conf_L2 = MakeLabel("L_Name_Conf_L2", this, 87, 88, false);
+
+  L_Step_1 = MakeLabel("L_Step_1", this, 16, 128, true);
+  L_Step_2 = MakeLabel("L_Step_2", this, 16, 172, true);
+  L_Step_3 = MakeLabel("L_Step_3", this, 16, 216, true);
+  L_Step_4 = MakeLabel("L_Step_4", this, 16, 260, true);
+
+  Btn_New = MakeButton("Btn_New", ui::kStepBlue, this, {80, 112, 170, 36});
+  Btn_Open = MakeButton("Btn_Open", ui::kStepBlue, this, {258, 112, 170, 36});
+  Btn_Prm_Gen = MakeButton("Btn_Prm_Gen", ui::kStepYellow, this, {80, 156, 170, 36});
+  Btn_Set_BACnet_Access = MakeButton("Btn_Set_BACnet_Access", ui::kStepYellow, this, {80, 200, 170, 36});
+  Btn_CreateBin = MakeButton("Btn_CreateBin", ui::kStepBlue, this, {80, 244, 170, 36});
+
+  auto* Shape1 = new QFrame(this);
+  Shape1->setObjectName(QStringLiteral("Shape1"));
+  Shape1->setFrameShape(QFrame::HLine);
+  Shape1->setGeometry(10, 295, 674, 1);
+
+  Btn_Info = MakeButton("Btn_Info", ui::kStepYellow, this, {516, 8, 50, 50});
+  Btn_Opz = MakeButton("Btn_Opz", ui::kStepYellow, this, {574, 8, 50, 50});
+  Btn_Close = MakeButton("Btn_Close", ui::kStepYellow, this, {632, 8, 50, 50});
+  Btn_Info->setText(QStringLiteral("i"));
+  Btn_Opz->setText(QString::fromUtf8("\xE2\x9A\x99"));
+  Btn_Close->setText(QString::fromUtf8("\xE2\x9C\x95"));
+  for (ui::LightButton* button : {Btn_Info, Btn_Opz, Btn_Close}) {
+    QFont font = button->font();
+    font.setPixelSize(22);
+    button->setFont(font);
+    button->setStyleSheet(button->styleSheet().replace(QStringLiteral("text-align: left;"),
+                                                       QStringLiteral("text-align: center;")));
+  }
+
+  for (ui::LightButton* button :
+       {Btn_New, Btn_Open, Btn_Prm_Gen, Btn_Set_BACnet_Access, Btn_CreateBin, Btn_Info, Btn_Opz, Btn_Close}) {
+    connect(button, &QPushButton::clicked, this, [this, button] { Btn_Click(button); });
+  }
+
+  L_Ruvelo = MakeLabel("L_Ruvelo", this, 565, 260, true);
+  L_Ruvelo->setText(QString::fromUtf8(build::kMakerUrl).remove(QStringLiteral("https://")));
+  L_Ruvelo->setCursor(Qt::PointingHandCursor);
+  L_Ruvelo->adjustSize();
+  L_Ruvelo->move(width() - L_Ruvelo->width() - 16, 260);
+  L_Ruvelo->installEventFilter(this);
+
+  LL_Update = MakeLabel("LL_Update", this, 208, 19, false);
+  LL_Update->resize(294, 17);
+  LL_Update->setTextFormat(Qt::RichText);
+  LL_Update->hide();
+  connect(LL_Update, &QLabel::linkActivated, this, [this](const QString& target) {
+    if (services_.openUrl) services_.openUrl(target);
+  });
+}
+
+void TFRudoridavueFirmWare::SetStepWindows(StepWindows windows) { windows_ = std::move(windows); }
+
 void TFRudoridavueFirmWare::Set_Lang() {
   L_Begin->setText(Q(texts_[0]));
+  QLabel* steps[] = {L_Step_1, L_Step_2, L_Step_3, L_Step_4};
+  for (int i = 0; i < 4; ++i) steps[i]->setText(Q(texts_[1 + i]));
+  Btn_Info->setToolTip(Q(texts_[12]));
+  Btn_Opz->setToolTip(Q(texts_[13]));
+  Btn_Close->setToolTip(Q(texts_[14]));
+  Btn_New->setText(Q(texts_[15]));
+  Btn_Open->setText(Q(texts_[16]));
+  Btn_CreateBin->setText(Q(texts_[17]));
+  Btn_Prm_Gen->setText(Q(texts_[20]));
+  Btn_Set_BACnet_Access->setText(Q(texts_[21]));
+  for (QLabel* label : {L_Begin, L_Step_1, L_Step_2, L_Step_3, L_Step_4}) label->adjustSize();
+  ShowConfigurationLabels();
+}
+
+void TFRudoridavueFirmWare::ShowConfigurationLabels() {
   if (workspace_.IsConfigurationOpen()) {
     L_Name_Conf->setText(Q(texts_[11]));
     L_Name_Conf_L2->setText(Q(workspace_.ActiveProjectName));
@@ -47,14 +168,137 @@ void TFRudoridavueFirmWare::Set_Lang() {
     L_Name_Conf->setText(Q(texts_[9]));
     L_Name_Conf_L2->setText(Q(texts_[10]));
   }
-  for (QLabel* label : {L_Begin, L_Name_Conf, L_Name_Conf_L2}) label->adjustSize();
+  L_Name_Conf->adjustSize();
+  L_Name_Conf_L2->adjustSize();
+}
+
+bool TFRudoridavueFirmWare::RefuseWithoutConfiguration() {
+  if (workspace_.IsConfigurationOpen()) return false;
+  ui::ShowError(this, Q(texts_[kProjectNotValidSlot]));
+  return true;
+}
+
+void TFRudoridavueFirmWare::Btn_Click(QObject* button) {
+  if (button == Btn_New) return Create_New_Project();
+  if (button == Btn_Open) return Open_Project();
+  if (button == Btn_Close) {
+    close();
+    return;
+  }
+  if (button == Btn_Info) {
+    if (windows_.about != nullptr) ui::RunModal(windows_.about);
+    return;
+  }
+  if (button == Btn_Opz) {
+    if (windows_.softOptions == nullptr || ui::RunModal(windows_.softOptions) != QDialog::Accepted) return;
+    std::string error;
+    if (!workspace_.Save_Setting(error)) ui::ShowError(this, Q(error));
+    SwitchUpdateTimer();
+    return;
+  }
+  if (RefuseWithoutConfiguration()) return;
+  if (button == Btn_Prm_Gen) {
+    if (windows_.parGen != nullptr) ui::RunModal(windows_.parGen);
+  } else if (button == Btn_Set_BACnet_Access) {
+    if (windows_.accessEditor != nullptr) ui::RunModal(windows_.accessEditor);
+  } else if (button == Btn_CreateBin) {
+    Update_Device();
+  }
+}
+
+void TFRudoridavueFirmWare::Create_New_Project() {
+  if (windows_.newProject == nullptr || ui::RunModal(windows_.newProject) != QDialog::Accepted) return;
+  ShowConfigurationLabels();
+}
+
+void TFRudoridavueFirmWare::Open_Project() {
+  if (windows_.openConf == nullptr || ui::RunModal(windows_.openConf) != QDialog::Accepted) return;
+  OpenConfiguration(workspace_, windows_.openConf->Name_Conf);
+  ShowConfigurationLabels();
+}
+
+void TFRudoridavueFirmWare::Update_Device() {
+  CompileResult result = CompileProject(workspace_.ParGenPath(), workspace_.BACnetAccessPath(), ListDecimalSeparator());
+  if (!result.Compiled()) {
+    ui::ShowError(this, Q(result.error));
+    return;
+  }
+  Bank_Type = result.bankType;
+  BankFilesReport report = WriteBankFiles(workspace_.ActiveProjectDir, result.images);
+  if (!report.AllWritten()) {
+    // The update tool must never be handed an old or missing image.
+    QString failures;
+    for (const BankFileWrite& file : report.files) {
+      if (!file.written) failures += Q(file.error) + QLatin1Char('\n');
+    }
+    ui::ShowError(this, failures.trimmed());
+    return;
+  }
+  if (!BankTypeAccepted(Bank_Type)) {
+    ui::ShowError(this, Q(texts_[kBanksCreatedErrorSlot]));
+    return;
+  }
+  if (windows_.deviceUpdate != nullptr) {
+    ui::RunModal(windows_.deviceUpdate);
+  } else {
+    ui::ShowInformation(this, BankFilesSummary(report));
+  }
+}
+
+void TFRudoridavueFirmWare::Change_Language() {
+  for (ui::LanguageAware* window : windows_.languageOrder) window->Set_Lang();
+}
+
+void TFRudoridavueFirmWare::SwitchUpdateTimer() {
+  if (workspace_.UpdateTimerWanted()) {
+    if (!Timer_Update->isActive()) Timer_Update->start();  // keeps the interval it has
+  } else {
+    Timer_Update->stop();
+  }
+}
+
+void TFRudoridavueFirmWare::Timer_UpdateTimer() {
+  Timer_Update->stop();
+  if (!services_.checkVersion) return ShowVersionResult(false);
+  // The query may take seconds; the window keeps working meanwhile.
+  QPointer<TFRudoridavueFirmWare> self(this);
+  auto check = services_.checkVersion;
+  QThread* worker = QThread::create([self, check] {
+    const bool newer = check();
+    if (self) emit self->versionChecked(newer);
+  });
+  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  worker->start();
+}
+
+void TFRudoridavueFirmWare::ShowVersionResult(bool newer) {
+  if (newer) {
+    LL_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                           .arg(Q(DownloadPageUrl(build::kMakerUrl)), Q(texts_[kNewVersionSlot]).toHtmlEscaped()));
+    LL_Update->show();
+  } else {
+    LL_Update->hide();
+  }
+  Timer_Update->setInterval(kLaterChecksMs);
+  if (workspace_.UpdateTimerWanted()) Timer_Update->start();
+}
+
+void TFRudoridavueFirmWare::Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter,
+                                          int tipo) {
+  if (services_.startProgram) services_.startProgram(this, NomeSW, Parameter, tipo);
+}
+
+bool TFRudoridavueFirmWare::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == L_Ruvelo && event->type() == QEvent::MouseButtonRelease) {
+    if (services_.openUrl) services_.openUrl(Q(HomePageUrl(build::kMakerUrl)));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TFRudoridavueFirmWare::closeEvent(QCloseEvent* event) {
   std::string error;
-  if (!workspace_.Save_Setting(error)) {
-    QMessageBox::critical(this, windowTitle(), Q(error));
-  }
+  if (!workspace_.Save_Setting(error)) ui::ShowError(this, Q(error));
   event->accept();
 }
 

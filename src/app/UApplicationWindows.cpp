@@ -1,0 +1,47 @@
+#include "app/UApplicationWindows.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "BuildSettings.h"
+#include "app/UAbout.h"
+#include "app/UNew_Project.h"
+#include "app/UOpenConf.h"
+#include "app/USoftOptions.h"
+#include "app/VersionCheck.h"
+#include "platform/HttpGet.h"
+#include "ui/ProgramWaitNotice.h"
+#include "ui/UiStyle.h"
+
+namespace rudoridavu {
+
+ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts, MainWindowServices services) {
+  main_ = std::make_unique<TFRudoridavueFirmWare>(workspace, texts, services);
+  TFRudoridavueFirmWare* main = main_.get();
+  windows_.newProject = new TFNew_Project(workspace, texts, main);
+  windows_.openConf = new TFOpenConf(workspace, texts, main);
+  windows_.about = new TFAbout(main, services.openUrl);
+  windows_.softOptions = new TFSoftOptions(workspace, texts, services.checkVersion,
+                                           [main] { main->Change_Language(); },
+                                           ui::Q(DownloadPageUrl(build::kMakerUrl)), main);
+  if (services.openUrl) windows_.softOptions->SetUrlOpener(services.openUrl);
+
+  windows_.languageOrder = {main, windows_.newProject, windows_.openConf, windows_.softOptions};
+  main->SetStepWindows(windows_);
+}
+
+ApplicationWindows::~ApplicationWindows() = default;
+
+MainWindowServices SystemServices() {
+  MainWindowServices services;
+  services.checkVersion = [] {
+    CurlHttpClient http(VersionCheckUserAgent());
+    return Check_Version(http, build::kMakerUrl);
+  };
+  services.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+  services.startProgram = [](QWidget* parent, const std::string& program, const std::vector<std::string>& arguments,
+                              int tipo) { ui::StartProgramShowingNotice(parent, program, arguments, tipo); };
+  return services;
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,182 @@
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <atomic>
+#include <filesystem>
+
+#include "app/UApplicationWindows.h"
+#include "app/UNew_Project.h"
+#include "app/UOpenConf.h"
+#include "comm/ParGenFile.h"
+#include "i18n/LanguageFile.h"
+#include "platform/Folders.h"
+#include "uisupport/WindowTest.h"
+
+namespace rudoridavu {
+namespace {
+
+class MainWindow : public test::WindowTest {
+ protected:
+  MainWindow() {
+    services.checkVersion = [this] { return newerVersion.load(); };
+    services.openUrl = [this](const QString& url) { opened << url; };
+    windows = std::make_unique<ApplicationWindows>(workspace, texts, services);
+    main().show();
+  }
+
+  TFRudoridavueFirmWare& main() { return windows->Main(); }
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // The next modal window is driven by the test instead of a person.
+  void OnNextWindow(std::function<int(QDialog*)> drive) {
+    ui::SetModalHook([drive](QDialog* dialog) {
+      dialog->show();
+      const int result = drive(dialog);
+      dialog->hide();
+      return result;
+    });
+  }
+
+  void OpenSampleCopy(const std::string& name) {
+    std::filesystem::copy(std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample", workspace.ProjectsDir + "/" + name,
+                          std::filesystem::copy_options::recursive);
+    OnNextWindow([name](QDialog* dialog) {
+      auto* open = static_cast<TFOpenConf*>(dialog);
+      open->Name_Conf = name;
+      return int(QDialog::Accepted);
+    });
+    Click(main().Btn_Open);
+  }
+
+  MainWindowServices services;
+  std::atomic<bool> newerVersion{false};
+  QStringList opened;
+  std::unique_ptr<ApplicationWindows> windows;
+};
+
+TEST_F(MainWindow, ConfigurationStepsAreRefusedWhileNoneIsOpen) {
+  bool anyWindowShown = false;
+  ui::SetModalHook([&](QDialog*) {
+    anyWindowShown = true;
+    return int(QDialog::Rejected);
+  });
+  for (QPushButton* step : {main().Btn_Prm_Gen, main().Btn_Set_BACnet_Access, main().Btn_CreateBin}) Click(step);
+  EXPECT_EQ(messages, QStringList(3, "Error! Project not Valid"));
+  EXPECT_FALSE(anyWindowShown);
+  EXPECT_EQ(main().L_Name_Conf->text(), "None Configuration Opened ");
+  EXPECT_EQ(main().L_Name_Conf_L2->text(), "Use Step1 to open or create new configuration");
+}
+
+TEST_F(MainWindow, NewConfigurationOpensItAndNamesItInTheLabels) {
+  OnNextWindow([](QDialog* dialog) {
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("E_New_Proj"), "Plant A");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Btn_OK"), Qt::LeftButton);
+    return dialog->result();
+  });
+  Click(main().Btn_New);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+  EXPECT_EQ(workspace.ActiveProjectName, "Plant A");
+  EXPECT_EQ(main().L_Name_Conf->text(), "Opened Configuration of the Converter : ");
+  EXPECT_EQ(main().L_Name_Conf_L2->text(), "Plant A");
+}
+
+TEST_F(MainWindow, OpenConfirmedWithNothingChosenLeavesNoneOpen) {
+  OpenSampleCopy("Plant B");
+  ASSERT_TRUE(workspace.IsConfigurationOpen());
+  std::filesystem::remove_all(workspace.ProjectsDir + "/Plant B");
+  OnNextWindow([](QDialog* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Btn_OK"), Qt::LeftButton);
+    return dialog->result();
+  });
+  Click(main().Btn_Open);
+  EXPECT_FALSE(workspace.IsConfigurationOpen());
+  EXPECT_EQ(main().L_Name_Conf->text(), "None Configuration Opened ");
+}
+
+TEST_F(MainWindow, UpdateDeviceCompilesTheOpenConfiguration) {
+  OpenSampleCopy("Plant C");
+  Click(main().Btn_CreateBin);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(kinds[0], ui::MessageKind::Information);
+  EXPECT_TRUE(messages[0].contains("bank2_ESP32.bin (288 bytes)")) << messages[0].toStdString();
+  EXPECT_EQ(main().Bank_Type, 0);
+  EXPECT_TRUE(FileExists(workspace.ActiveProjectDir + "/bin/bank1.bin"));
+}
+
+TEST_F(MainWindow, UpdateDeviceRefusesABankTypeOutsideTheListAfterWritingTheFiles) {
+  OpenSampleCopy("Plant D");
+  CommunicationParameters parameters = ReadParGen(workspace.ParGenPath()).parameters;
+  parameters[BACnet_Master_Type] = "3";
+  std::string error;
+  ASSERT_TRUE(WriteParGen(workspace.ParGenPath(), parameters, error));
+  std::filesystem::remove_all(workspace.ActiveProjectDir + "/bin");
+  Click(main().Btn_CreateBin);
+  EXPECT_EQ(messages, QStringList{"Error with banks created!"});
+  EXPECT_EQ(main().Bank_Type, 3);
+  EXPECT_TRUE(FileExists(workspace.ActiveProjectDir + "/bin/bank2_ESP32.bin"));
+}
+
+TEST_F(MainWindow, UpdateDeviceReportsAProjectFileThatCannotBeRead) {
+  OpenSampleCopy("Plant E");
+  test::WriteFile(workspace.BACnetAccessPath(), "<BACnet_Master_Access><BACnet_Read>");
+  Click(main().Btn_CreateBin);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("BACnet_Master_Access.xml")) << messages[0].toStdString();
+  EXPECT_FALSE(FileExists(workspace.ActiveProjectDir + "/bin/bank1.bin"));
+}
+
+TEST_F(MainWindow, UpdateTimerRunsOnlyWhileBothInternetOptionsAreOn) {
+  EXPECT_FALSE(main().Timer_Update->isActive());
+  workspace.InternetEnabled = true;
+  workspace.UpdateCheckEnabled = true;
+  OnNextWindow([](QDialog*) { return int(QDialog::Accepted); });
+  Click(main().Btn_Opz);
+  EXPECT_TRUE(main().Timer_Update->isActive());
+  EXPECT_EQ(main().Timer_Update->interval(), 60000);
+  EXPECT_TRUE(FileExists(workspace.SettingsFilePath())) << "options OK saves the settings";
+
+  // A firing of the timer (the clock is the test's): a newer version shows the link.
+  newerVersion = true;
+  main().Timer_UpdateTimer();
+  QTRY_VERIFY(main().LL_Update->isVisible());
+  EXPECT_TRUE(main().LL_Update->text().contains("New Version Available. Click Here for more Details"));
+  EXPECT_TRUE(main().LL_Update->text().contains("/Home/download/download.asp#GX40521"));
+  EXPECT_EQ(main().Timer_Update->interval(), 7200000);
+  EXPECT_TRUE(main().Timer_Update->isActive());
+
+  newerVersion = false;
+  main().Timer_UpdateTimer();
+  QTRY_VERIFY(!main().LL_Update->isVisible());
+
+  workspace.UpdateCheckEnabled = false;
+  Click(main().Btn_Opz);
+  EXPECT_FALSE(main().Timer_Update->isActive());
+  EXPECT_EQ(main().Timer_Update->interval(), 7200000) << "switching off keeps the interval";
+}
+
+TEST_F(MainWindow, LanguageChangeReachesTheWindowsAtOnce) {
+  test::WriteFile(workspace.LanguageDir + "/Italiano.lng", "STR0 = Inizio\nSTR15 = Nuova Configurazione\nSTR100 = Crea\n");
+  std::string language = "Italiano";
+  LoadLanguage(texts, workspace.LanguageDir, language);
+  main().Change_Language();
+  EXPECT_EQ(main().L_Begin->text(), "Inizio");
+  EXPECT_EQ(main().Btn_New->text(), "Nuova Configurazione");
+  EXPECT_EQ(windows->Windows().newProject->windowTitle(), "Crea");
+}
+
+TEST_F(MainWindow, ClosingSavesTheSettings) {
+  workspace.LastIpAddress = "10.0.0.7";
+  main().close();
+  EXPECT_TRUE(test::ReadFile(workspace.SettingsFilePath()).find("<ipaddress>10.0.0.7</ipaddress>") != std::string::npos);
+}
+
+TEST_F(MainWindow, MakerLinkOpensTheHomePage) {
+  QTest::mouseClick(main().L_Ruvelo, Qt::LeftButton);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_TRUE(opened[0].endsWith("/HOME/default.asp?frompg=CV40521"));
+}
+
+}  // namespace
+}  // namespace rudoridavu
