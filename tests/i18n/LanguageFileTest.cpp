@@ -135,3 +135,30 @@ TEST_F(LanguageLoad, UnreadableFileIsReportedAndKeepsTheTextsLoadedSoFar) {
 
 }  // namespace
 }  // namespace rudoridavu
+
+namespace rudoridavu {
+namespace {
+
+// The shipped English file must say exactly what the built-in texts say.
+TEST(ShippedLanguageFiles, EnglishRepeatsTheDefaultsSlotForSlot) {
+  StringTable defaults;
+  defaults.LoadDefaultTexts();
+  StringTable loaded = defaults;
+  std::string error;
+  ASSERT_TRUE(LoadLanguageFile(loaded, std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE/English.lng", error));
+  EXPECT_EQ(loaded.Texts(), defaults.Texts());
+}
+
+TEST(ShippedLanguageFiles, ItalianTranslatesTheMainWindowAndKeepsBlanks) {
+  StringTable table;
+  std::string name = "Italiano";
+  LoadLanguage(table, std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE", name);
+  EXPECT_EQ(name, "Italiano");
+  EXPECT_EQ(table[0], "Inizio");
+  EXPECT_EQ(table[9], "Nessuna configurazione aperta ");
+  EXPECT_EQ(table[306], " / ");
+  EXPECT_EQ(table[437], "Error BACnet!! PORT must be between 0 and 65535 and different from 10000");
+}
+
+}  // namespace
+}  // namespace rudoridavu

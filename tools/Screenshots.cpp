@@ -1,0 +1,58 @@
+// Renders the windows as the README shows them: rudoridavu-screenshots OUTPUT_DIR
+#include <QApplication>
+#include <QDialog>
+#include <QPixmap>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/UApplicationWindows.h"
+#include "app/UNew_Project.h"
+#include "app/UOpenConf.h"
+#include "app/USoftOptions.h"
+#include "app/Workspace.h"
+#include "i18n/StringTable.h"
+
+namespace {
+
+void Save(QWidget* window, const std::string& folder, const char* name) {
+  window->show();
+  QCoreApplication::processEvents();
+  const std::string path = folder + "/" + name;
+  if (!window->grab().save(QString::fromStdString(path))) std::cerr << "cannot write " << path << '\n';
+  window->hide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: rudoridavu-screenshots OUTPUT_DIR\n";
+    return 64;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const std::string output = argv[1];
+
+  // A throw-away application folder holding the sample configuration, opened.
+  std::string pattern = (std::filesystem::temp_directory_path() / "rudoridavu-shots-XXXXXX").string();
+  const std::string app = ::mkdtemp(pattern.data());
+  std::filesystem::create_directories(app + "/PROJECTS");
+  std::filesystem::copy(RUDORIDAVU_SAMPLE, app + "/PROJECTS/Sample", std::filesystem::copy_options::recursive);
+  std::ofstream(app + "/Rudoridavu.xml")
+      << "<Conf_Settings><lastproj><projectname>Sample</projectname></lastproj></Conf_Settings>";
+
+  {
+    rudoridavu::StringTable texts;
+    rudoridavu::Workspace workspace(app);
+    workspace.StartUp(texts);
+    rudoridavu::ApplicationWindows windows(workspace, texts, {});
+    Save(&windows.Main(), output, "main-window.png");
+    Save(windows.Windows().newProject, output, "new-configuration.png");
+    Save(windows.Windows().openConf, output, "open-configuration.png");
+    Save(windows.Windows().softOptions, output, "software-options.png");
+  }
+  std::filesystem::remove_all(app);
+  return 0;
+}
