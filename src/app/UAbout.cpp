@@ -1,5 +1,7 @@
 #include "app/UAbout.h"
 
+#include "app/VersionCheck.h"
+
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,10 +24,7 @@ namespace {
 
 constexpr int kPictureSide = 81;
 
-QString HomePage() {
-  return QString::fromUtf8(build::kMakerUrl) + QStringLiteral("/HOME/default.asp?frompg=") +
-         QString::fromUtf8(SoftwareCode);
-}
+QString HomePage() { return QString::fromStdString(HomePageUrl(build::kMakerUrl)); }
 
 // A front view of the converter: a DIN-rail housing with its status lights and two network ports.
 QPixmap ProductPicture() {
