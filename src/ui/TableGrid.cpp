@@ -1,0 +1,145 @@
+#include "ui/TableGrid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace rudoridavu::ui {
+
+namespace {
+
+const GridColumnLook* LookOf(const QModelIndex& index) {
+  const auto* model = qobject_cast<const TableGridModel*>(index.model());
+  return model ? model->Column(index.column()) : nullptr;
+}
+
+bool IsList(const GridColumnLook* look) {
+  return look && (look->editor == CellEditor::PickList || look->editor == CellEditor::EditableList);
+}
+
+}  // namespace
+
+QWidget* TableGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+  const GridColumnLook* look = LookOf(index);
+  if (!IsList(look)) return QStyledItemDelegate::createEditor(parent, option, index);
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QStringLiteral("GridListEditor"));
+  combo->setEditable(look->editor == CellEditor::EditableList);
+  // Typed text must stay as typed, not be added to or matched against the list.
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  if (combo->isEditable()) combo->setCompleter(nullptr);
+  combo->setMaxVisibleItems(16);
+  for (const std::string& item : look->items) combo->addItem(QString::fromStdString(item));
+  return combo;
+}
+
+void TableGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* combo = qobject_cast<QComboBox*>(editor);
+  if (!combo) {
+    QStyledItemDelegate::setEditorData(editor, index);
+    return;
+  }
+  const QString text = index.data(Qt::EditRole).toString();
+  combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+  if (combo->isEditable()) combo->setEditText(text);
+}
+
+void TableGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  auto* combo = qobject_cast<QComboBox*>(editor);
+  if (!combo) {
+    QStyledItemDelegate::setModelData(editor, model, index);
+    return;
+  }
+  if (!combo->isEditable() && combo->currentIndex() < 0) return;
+  model->setData(index, combo->currentText(), Qt::EditRole);
+}
+
+bool TableGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(object);
+  if (editor && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+TableGrid::TableGrid(QWidget* parent) : QTableView(parent) {
+  setItemDelegate(new TableGridDelegate(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setWordWrap(false);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setStretchLastSection(false);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  verticalHeader()->setMinimumWidth(32);
+}
+
+void TableGrid::Adopt(TableGridModel* model) {
+  TableGridModel* old = model_;
+  QItemSelectionModel* oldSelection = selectionModel();
+  model_ = model;
+  model_->SetCheckVeto(veto_);
+  connect(model_, &TableGridModel::cellEdited, this, &TableGrid::changed);
+  setModel(model_);
+  delete oldSelection;
+  delete old;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    horizontalHeader()->setSectionHidden(c, false);
+    horizontalHeader()->resizeSection(c, model_->Column(c)->width);
+  }
+  if (model_->rowCount() > 0 && model_->columnCount() > 0) setCurrentIndex(model_->index(0, 0));
+}
+
+void TableGrid::SetCheckVeto(TableGridModel::CheckVeto veto) {
+  veto_ = std::move(veto);
+  if (model_) model_->SetCheckVeto(veto_);
+}
+
+void TableGrid::SetColumnVisible(int column, bool visible) { horizontalHeader()->setSectionHidden(column, !visible); }
+
+bool TableGrid::IsColumnVisible(int column) const {
+  return model_ && model_->Column(column) && !horizontalHeader()->isSectionHidden(column);
+}
+
+void TableGrid::SetHeader(int column, const std::string& text) {
+  if (model_) model_->setHeaderData(column, Qt::Horizontal, QString::fromStdString(text), Qt::DisplayRole);
+}
+
+void TableGrid::Reload() {
+  if (!model_) return;
+  const QModelIndex current = currentIndex();
+  model_->Reload();
+  const QModelIndex again = model_->index(current.row(), current.column());
+  if (again.isValid()) setCurrentIndex(again);
+}
+
+void TableGrid::FinishEditing() {
+  if (!IsEditing()) return;
+  for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!editor->isVisible()) continue;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
+void TableGrid::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // The view leaves Enter to the window; in a grid it opens the cell's editor.
+  if (enter && state() != QAbstractItemView::EditingState && event->modifiers() == Qt::NoModifier) {
+    const QModelIndex cell = currentIndex();
+    if (cell.isValid() && (cell.flags() & Qt::ItemIsEditable)) {
+      edit(cell);
+      event->accept();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+}  // namespace rudoridavu::ui

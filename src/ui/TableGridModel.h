@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rudoridavu::ui {
+
+// How a cell of a column is edited. Check boxes hold "Y" when ticked and "N"
+// when cleared; any other text shows as cleared.
+enum class CellEditor {
+  None,              // read-only text
+  Text,              // free text
+  CheckBox,          // "Y" / "N", toggled by click or space
+  ReadOnlyCheckBox,  // shows "Y" / "N" as a box the user cannot change
+  PickList,          // only one of the items
+  EditableList,      // the items are offered, typed text is taken as well
+};
+
+// A column over rows of type Row: each cell is one text field of the row.
+template <class Row>
+struct GridColumn {
+  std::string header;
+  std::string Row::*field = nullptr;
+  CellEditor editor = CellEditor::Text;
+  std::vector<std::string> items;
+  int width = 64;
+  // The tool tip of the cell in the given row; empty gives none.
+  std::function<std::string(int row)> hint;
+};
+
+// The part of a column that does not depend on the row type.
+struct GridColumnLook {
+  std::string header;
+  CellEditor editor = CellEditor::Text;
+  std::vector<std::string> items;
+  int width = 64;
+};
+
+// Adapts a table of rows owned by the caller: edits are written straight into
+// the rows. The row count is read on every call, so after the owner has
+// resized or reshuffled the rows it calls Reload().
+class TableGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // Asked before a check box changes; false keeps the row as it is.
+  using CheckVeto = std::function<bool(int row, int column, bool ticked)>;
+
+  explicit TableGridModel(std::vector<GridColumnLook> columns, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override;
+
+  // nullptr when the column does not exist.
+  const GridColumnLook* Column(int column) const;
+  void SetCheckVeto(CheckVeto veto) { veto_ = std::move(veto); }
+  // Returns false, leaving the row unchanged, when the text does not suit the
+  // column's editor (a pick list outside its items, a read-only column).
+  bool SetText(int row, int column, const std::string& text);
+  std::string Text(int row, int column) const;
+  void Reload();
+
+ signals:
+  // A cell's text was changed through the grid.
+  void cellEdited(int row, int column);
+
+ protected:
+  virtual int RowTotal() const = 0;
+  virtual std::string Read(int row, int column) const = 0;
+  virtual void Write(int row, int column, const std::string& text) = 0;
+  virtual std::string Hint(int row, int column) const = 0;
+
+ private:
+  bool Valid(const QModelIndex& index) const;
+  bool Store(int row, int column, const std::string& text);
+
+  std::vector<GridColumnLook> columns_;
+  CheckVeto veto_;
+};
+
+// The model over a std::vector<Row>; the vector must outlive it.
+template <class Row>
+class RowsGridModel final : public TableGridModel {
+ public:
+  RowsGridModel(std::vector<Row>& rows, std::vector<GridColumn<Row>> columns, QObject* parent = nullptr)
+      : TableGridModel(Looks(columns), parent), rows_(rows), columns_(std::move(columns)) {}
+
+ protected:
+  int RowTotal() const override { return static_cast<int>(rows_.size()); }
+  std::string Read(int row, int column) const override {
+    const auto field = columns_[column].field;
+    return field ? rows_[row].*field : std::string();
+  }
+  void Write(int row, int column, const std::string& text) override {
+    if (const auto field = columns_[column].field) rows_[row].*field = text;
+  }
+  std::string Hint(int row, int column) const override {
+    const auto& hint = columns_[column].hint;
+    return hint ? hint(row) : std::string();
+  }
+
+ private:
+  static std::vector<GridColumnLook> Looks(const std::vector<GridColumn<Row>>& columns) {
+    std::vector<GridColumnLook> looks;
+    looks.reserve(columns.size());
+    for (const auto& c : columns) looks.push_back({c.header, c.field ? c.editor : CellEditor::None, c.items, c.width});
+    return looks;
+  }
+
+  std::vector<Row>& rows_;
+  std::vector<GridColumn<Row>> columns_;
+};
+
+}  // namespace rudoridavu::ui

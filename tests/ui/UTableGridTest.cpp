@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QtTest>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ui/TableGrid.h"
+
+namespace rudoridavu {
+namespace {
+
+using ui::CellEditor;
+using ui::GridColumn;
+
+struct Row {
+  std::string enable;
+  std::string name;
+  std::string length;
+  std::string type;
+  std::string code;
+};
+
+enum Col { kEnable, kName, kLength, kType, kCode };
+
+class TableGridTest : public ::testing::Test {
+ protected:
+  TableGridTest() {
+    rows = {{"Y", "first", "1", "Analog Input", "A1"},
+            {"N", "second", "2", "Binary Input", "B2"},
+            {"", "third", "", "", "C3"},
+            {"x", "fourth", "M1", "Custom", "D4"}};
+    grid.SetRows(rows, Columns());
+    grid.resize(700, 300);
+  }
+  ~TableGridTest() override { grid.hide(); }
+
+  std::vector<GridColumn<Row>> Columns() {
+    return {
+        {"Enable", &Row::enable, CellEditor::CheckBox, {}, 45, {}},
+        {"Name", &Row::name, CellEditor::Text, {}, 90, {}},
+        {"Length", &Row::length, CellEditor::PickList, {"1", "2", "6", "M1"}, 45, {}},
+        {"Type", &Row::type, CellEditor::EditableList, {"Analog Input", "Binary Input"}, 125,
+         [this](int row) { return rows[row].type.empty() ? std::string() : "bytes of " + rows[row].name; }},
+        {"Code", &Row::code, CellEditor::None, {}, 60, {}},
+    };
+  }
+
+  ui::TableGridModel* model() { return grid.Model(); }
+  QModelIndex cell(int row, int column) { return model()->index(row, column); }
+
+  void ShowAt(int row, int column) {
+    grid.show();
+    grid.activateWindow();
+    grid.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.setCurrentIndex(cell(row, column));
+  }
+
+  // Clicks the tick box of a check-box cell where the style draws it.
+  void ClickCheck(int row, int column) {
+    const QRect rect = grid.visualRect(cell(row, column));
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int width = grid.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &grid);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(rect.left() + margin + width / 2, rect.center().y()));
+  }
+
+  // The view commits an edit on Enter through a queued call.
+  static void Commit(QWidget* editor, Qt::Key key = Qt::Key_Return) {
+    QTest::keyClick(editor, key);
+    QCoreApplication::processEvents();
+  }
+
+  QComboBox* listEditor() { return grid.viewport()->findChild<QComboBox*>(QStringLiteral("GridListEditor")); }
+
+  std::vector<Row> rows;
+  ui::TableGrid grid;
+};
+
+TEST_F(TableGridTest, ModelPassesTheItemModelTesterThroughEditsAndReloads) {
+  QAbstractItemModelTester tester(model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_TRUE(model()->setData(cell(1, kName), QStringLiteral("renamed"), Qt::EditRole));
+  EXPECT_TRUE(model()->setData(cell(1, kEnable), Qt::Checked, Qt::CheckStateRole));
+  rows.push_back({"Y", "fifth", "6", "", "E5"});
+  grid.Reload();
+  rows.erase(rows.begin());
+  grid.Reload();
+  grid.SetHeader(kName, "Title");
+  EXPECT_EQ(model()->rowCount(), 4);
+  EXPECT_EQ(model()->columnCount(), 5);
+}
+
+TEST_F(TableGridTest, HeadersShowTitlesAndRowNumbers) {
+  EXPECT_EQ(model()->headerData(kType, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Type"));
+  EXPECT_EQ(model()->headerData(0, Qt::Vertical, Qt::DisplayRole).toInt(), 1);
+  EXPECT_EQ(model()->headerData(3, Qt::Vertical, Qt::DisplayRole).toInt(), 4);
+  grid.SetHeader(kName, "Slave ID");
+  EXPECT_EQ(model()->headerData(kName, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Slave ID"));
+}
+
+TEST_F(TableGridTest, ColumnsStartAtTheirWidthAndCanBeResized) {
+  EXPECT_EQ(grid.horizontalHeader()->sectionSize(kType), 125);
+  EXPECT_EQ(grid.horizontalHeader()->sectionResizeMode(kType), QHeaderView::Interactive);
+  grid.horizontalHeader()->resizeSection(kType, 200);
+  EXPECT_EQ(grid.columnWidth(kType), 200);
+}
+
+TEST_F(TableGridTest, CheckBoxIsTickedOnlyForY) {
+  EXPECT_EQ(cell(0, kEnable).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(cell(1, kEnable).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_EQ(cell(2, kEnable).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_EQ(cell(3, kEnable).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_FALSE(cell(0, kEnable).data(Qt::DisplayRole).isValid()) << "a box shows no text";
+  EXPECT_TRUE(cell(0, kEnable).flags() & Qt::ItemIsUserCheckable);
+  EXPECT_FALSE(cell(0, kName).data(Qt::CheckStateRole).isValid());
+}
+
+TEST_F(TableGridTest, ClickingCheckBoxWritesYThenN) {
+  ShowAt(0, kName);
+  QSignalSpy changed(&grid, &ui::TableGrid::changed);
+  ClickCheck(3, kEnable);
+  EXPECT_EQ(rows[3].enable, "Y");
+  ClickCheck(3, kEnable);
+  EXPECT_EQ(rows[3].enable, "N");
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_EQ(changed.at(0).at(0).toInt(), 3);
+  EXPECT_EQ(changed.at(0).at(1).toInt(), int(kEnable));
+}
+
+TEST_F(TableGridTest, SpaceTogglesCheckBox) {
+  ShowAt(2, kEnable);
+  QTest::keyClick(&grid, Qt::Key_Space);
+  EXPECT_EQ(rows[2].enable, "Y");
+  QTest::keyClick(&grid, Qt::Key_Space);
+  EXPECT_EQ(rows[2].enable, "N");
+}
+
+TEST_F(TableGridTest, VetoedTickLeavesRowUnchanged) {
+  std::vector<std::tuple<int, int, bool>> asked;
+  grid.SetCheckVeto([&](int row, int column, bool ticked) {
+    asked.emplace_back(row, column, ticked);
+    return false;
+  });
+  ShowAt(0, kName);
+  QSignalSpy changed(&grid, &ui::TableGrid::changed);
+  ClickCheck(1, kEnable);
+  EXPECT_EQ(rows[1].enable, "N");
+  EXPECT_EQ(cell(1, kEnable).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_EQ(changed.count(), 0);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], std::make_tuple(1, int(kEnable), true));
+}
+
+TEST_F(TableGridTest, VetoThatAllowsLetsTheTickThrough) {
+  grid.SetCheckVeto([](int, int, bool) { return true; });
+  EXPECT_TRUE(model()->setData(cell(1, kEnable), Qt::Checked, Qt::CheckStateRole));
+  EXPECT_EQ(rows[1].enable, "Y");
+}
+
+TEST_F(TableGridTest, PickListRefusesTextOutsideItsItems) {
+  EXPECT_FALSE(model()->setData(cell(0, kLength), QStringLiteral("7"), Qt::EditRole));
+  EXPECT_EQ(rows[0].length, "1");
+  EXPECT_TRUE(model()->setData(cell(0, kLength), QStringLiteral("M1"), Qt::EditRole));
+  EXPECT_EQ(rows[0].length, "M1");
+}
+
+TEST_F(TableGridTest, PickListEditorOffersOnlyItsItems) {
+  ShowAt(1, kLength);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  QComboBox* combo = listEditor();
+  ASSERT_NE(combo, nullptr);
+  EXPECT_FALSE(combo->isEditable());
+  EXPECT_EQ(combo->count(), 4);
+  EXPECT_EQ(combo->currentText(), QStringLiteral("2"));
+  combo->setCurrentIndex(2);
+  Commit(combo, Qt::Key_Return);
+  EXPECT_EQ(rows[1].length, "6");
+}
+
+TEST_F(TableGridTest, EditableListTakesTypedText) {
+  ShowAt(0, kType);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  QComboBox* combo = listEditor();
+  ASSERT_NE(combo, nullptr);
+  EXPECT_TRUE(combo->isEditable());
+  EXPECT_EQ(combo->currentText(), QStringLiteral("Analog Input"));
+  combo->lineEdit()->selectAll();
+  QTest::keyClicks(combo->lineEdit(), QStringLiteral("Proprietary 200"));
+  Commit(combo, Qt::Key_Return);
+  EXPECT_EQ(rows[0].type, "Proprietary 200");
+}
+
+TEST_F(TableGridTest, EditableListTakesAnOfferedItem) {
+  ShowAt(2, kType);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  QComboBox* combo = listEditor();
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(1);
+  Commit(combo, Qt::Key_Return);
+  EXPECT_EQ(rows[2].type, "Binary Input");
+}
+
+TEST_F(TableGridTest, HiddenColumnShowsAgain) {
+  ShowAt(0, kName);
+  grid.SetColumnVisible(kName, false);
+  EXPECT_FALSE(grid.IsColumnVisible(kName));
+  EXPECT_TRUE(grid.horizontalHeader()->isSectionHidden(kName));
+  grid.SetColumnVisible(kName, true);
+  EXPECT_TRUE(grid.IsColumnVisible(kName));
+  EXPECT_GT(grid.columnWidth(kName), 0);
+}
+
+TEST_F(TableGridTest, HintShowsAsToolTip) {
+  EXPECT_EQ(cell(0, kType).data(Qt::ToolTipRole).toString(), QStringLiteral("bytes of first"));
+  EXPECT_FALSE(cell(2, kType).data(Qt::ToolTipRole).isValid()) << "an empty hint gives no tool tip";
+  EXPECT_FALSE(cell(0, kName).data(Qt::ToolTipRole).isValid());
+}
+
+TEST_F(TableGridTest, TypingIntoCellEditsTheRow) {
+  ShowAt(1, kName);
+  QSignalSpy changed(&grid, &ui::TableGrid::changed);
+  QTest::keyClick(&grid, 't');
+  QLineEdit* editor = grid.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr) << "the first key opens the editor";
+  EXPECT_EQ(editor->text(), QStringLiteral("t")) << "typing replaces the old text";
+  QTest::keyClicks(editor, QStringLiteral("yped"));
+  Commit(editor, Qt::Key_Return);
+  EXPECT_EQ(rows[1].name, "typed");
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
+  EXPECT_EQ(changed.at(0).at(1).toInt(), int(kName));
+}
+
+TEST_F(TableGridTest, EnterStartsAndCommitsAnEdit) {
+  ShowAt(0, kName);
+  QTest::keyClick(&grid, Qt::Key_Return);
+  EXPECT_TRUE(grid.IsEditing());
+  QLineEdit* editor = grid.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), QStringLiteral("first"));
+  editor->end(false);
+  QTest::keyClicks(editor, QStringLiteral("!"));
+  Commit(editor, Qt::Key_Enter);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(rows[0].name, "first!");
+}
+
+TEST_F(TableGridTest, F2StartsAndCommitsAnEdit) {
+  ShowAt(2, kName);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  QLineEdit* editor = grid.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText(QStringLiteral("by F2"));
+  Commit(editor, Qt::Key_F2);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(rows[2].name, "by F2");
+}
+
+TEST_F(TableGridTest, NewRowsReplaceTheOldOnes) {
+  std::vector<Row> others = {{"Y", "only", "", "", ""}};
+  grid.SetColumnVisible(kName, false);
+  grid.SetRows(others, Columns());
+  EXPECT_EQ(model()->rowCount(), 1);
+  EXPECT_EQ(cell(0, kName).data(Qt::DisplayRole).toString(), QStringLiteral("only"));
+  EXPECT_TRUE(grid.IsColumnVisible(kName));
+}
+
+TEST_F(TableGridTest, EscapeDropsAnEdit) {
+  ShowAt(0, kName);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  QLineEdit* editor = grid.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QStringLiteral("lost"));
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(rows[0].name, "first");
+}
+
+TEST_F(TableGridTest, FinishEditingKeepsTheOpenEdit) {
+  ShowAt(2, kName);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  QLineEdit* editor = grid.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText(QStringLiteral("kept"));
+  grid.FinishEditing();
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(rows[2].name, "kept");
+}
+
+TEST_F(TableGridTest, ArrowKeysMoveTheCurrentCell) {
+  ShowAt(0, kName);
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_EQ(grid.currentIndex(), cell(1, kName));
+  QTest::keyClick(&grid, Qt::Key_Right);
+  EXPECT_EQ(grid.currentIndex(), cell(1, kLength));
+  QTest::keyClick(&grid, Qt::Key_Left);
+  QTest::keyClick(&grid, Qt::Key_Up);
+  EXPECT_EQ(grid.currentIndex(), cell(0, kName));
+}
+
+TEST_F(TableGridTest, ReadOnlyColumnCannotBeEdited) {
+  EXPECT_FALSE(cell(0, kCode).flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(model()->setData(cell(0, kCode), QStringLiteral("changed"), Qt::EditRole));
+  ShowAt(0, kCode);
+  QTest::keyClicks(&grid, QStringLiteral("zz"));
+  QTest::keyClick(&grid, Qt::Key_F2);
+  QTest::keyClick(&grid, Qt::Key_Return);
+  EXPECT_FALSE(grid.IsEditing());
+  EXPECT_EQ(rows[0].code, "A1");
+}
+
+TEST_F(TableGridTest, ReadOnlyCheckBoxShowsButDoesNotToggle) {
+  std::vector<Row> flags = {{"Y", "", "", "", ""}, {"N", "", "", "", ""}};
+  ui::TableGrid preview;
+  preview.SetRows(flags, {{"Commandable", &Row::enable, CellEditor::ReadOnlyCheckBox, {}, 90, {}}});
+  EXPECT_EQ(preview.Model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(preview.Model()->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_FALSE(preview.Model()->index(0, 0).flags() & Qt::ItemIsUserCheckable);
+  EXPECT_FALSE(preview.Model()->setData(preview.Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+  EXPECT_EQ(flags[1].enable, "N");
+}
+
+TEST_F(TableGridTest, ColumnWithoutFieldIsEmptyAndReadOnly) {
+  std::vector<Row> some = {{"Y", "a", "", "", ""}};
+  ui::TableGrid other;
+  other.SetRows(some, {{"Spare", nullptr, CellEditor::Text, {}, 40, {}}});
+  EXPECT_EQ(other.Model()->index(0, 0).data(Qt::DisplayRole).toString(), QString());
+  EXPECT_FALSE(other.Model()->index(0, 0).flags() & Qt::ItemIsEditable);
+}
+
+}  // namespace
+}  // namespace rudoridavu
