@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "app/Workspace.h"
+#include "comm/CommunicationParameters.h"
+#include "i18n/StringTable.h"
+#include "ui/LanguageAware.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace rudoridavu {
+
+namespace ui {
+class TitlePanel;
+}
+
+// The communication settings of the open configuration. Every showing reads
+// ParGen.xml; OK hands the fields to the core check and, when it passes, to
+// the writer, then closes with Accepted. The boxes' collapsed state lives as
+// long as the window object.
+class TFParGen : public QDialog, public ui::LanguageAware {
+  Q_OBJECT
+
+ public:
+  TFParGen(Workspace& workspace, const StringTable& texts, QWidget* parent = nullptr);
+
+  void Set_Lang() override;
+
+  // Reads the file into the fields (defaults when missing or unreadable), lays out, clears Is_Change.
+  void FormShow();
+  // Places the boxes for the selected BACnet type and their expanded flags, then the buttons, and sizes the window.
+  void Move_GroupBoxs();
+  // The fields as a record; a list with no selection keeps the value it was loaded with.
+  CommunicationParameters Fields() const;
+  void ShowFields(const CommunicationParameters& parameters);
+  // False after showing the core check's text.
+  bool Controllo_Dati();
+
+  // The control of a setting: a QComboBox for lists, a QCheckBox for switches, a QLineEdit otherwise.
+  QWidget* Control(CommSetting setting) const { return controls_[setting]; }
+
+  bool Is_Change = false;
+  bool GB_BACnet_Type_Visible = true;
+  bool GB_BACnet_IP_Visible = true;
+  bool GB_BACnet_Ser_Visible = true;
+  bool GB_Modbus_TCP_Slave_Visible = true;
+
+  ui::TitlePanel* Title;
+  QGroupBox* GB_BACnet_Type;
+  QGroupBox* GB_BACnet;
+  QGroupBox* GB_BACnet_Serial;
+  QGroupBox* GB_Modbus_TCP_Slave;
+  QComboBox* CB_BACnet_Type;
+  QComboBox* CB_BACnet_Ser_Baud;
+  QComboBox* CB_BACnet_Ser_Parity;
+  QCheckBox* CB_EN_GAT;
+  QCheckBox* CB_Ms_EN_GAT;
+  QPushButton* Btn_OK;
+  QPushButton* Btn_Cancel;
+
+ public slots:
+  void Btn_OKClick();
+  void Btn_CancelClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum Box { TypeBox, IpBox, SerialBox, ModbusBox, kBoxCount };
+
+  struct Fold {
+    QToolButton* collapse = nullptr;
+    QToolButton* expand = nullptr;
+    std::vector<QWidget*> hiddenWhenCollapsed;
+  };
+
+  QGroupBox* MakeBox(Box box, const char* name);
+  QLabel* MakeLabel(const char* name, int slot, QWidget* box, int x, int y);
+  QLineEdit* MakeEdit(CommSetting setting, QWidget* box, int x, int y, int width);
+  void MakeOctetRow(CommSetting first, QWidget* box, int y);
+  void MakeRow(const char* labelName, int slot, CommSetting setting, QWidget* box, int y);
+  bool& Expanded(Box box);
+  QGroupBox* BoxWidget(Box box) const;
+  void SetExpanded(Box box, bool expanded);
+  void ShowRows(const std::vector<QWidget*>& rows, bool shown);
+  void KeepOnScreen();
+  void Changed();
+
+  Workspace& workspace_;
+  const StringTable& texts_;
+  std::array<QWidget*, kCommSettingCount> controls_{};
+  std::array<Fold, kBoxCount> folds_{};
+  std::vector<std::pair<QLabel*, int>> labels_;
+  // The BACnet/IP box's rows that the MS/TP variant does not show.
+  std::vector<QWidget*> ipOnlyRows_;
+  // The rows of the serial box below its collapse line.
+  std::vector<QWidget*> serialRows_;
+  // The octet fields in the order "." walks them, one list per box.
+  std::array<std::vector<QLineEdit*>, 2> octets_;
+  CommunicationParameters loaded_ = CommunicationParameters::Defaults();
+  // The file could not be read: writing over it needs the user's consent.
+  bool loadFailed_ = false;
+};
+
+}  // namespace rudoridavu
