@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     Save(windows.Windows().newProject, output, "new-configuration.png");
     Save(windows.Windows().openConf, output, "open-configuration.png");
     Save(windows.Windows().softOptions, output, "software-options.png");
+    Save(windows.Windows().parGen, output, "communication.png");
   }
   std::filesystem::remove_all(app);
   return 0;

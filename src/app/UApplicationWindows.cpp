@@ -9,6 +9,7 @@
 #include "app/UOpenConf.h"
 #include "app/USoftOptions.h"
 #include "app/VersionCheck.h"
+#include "comm/UParGen.h"
 #include "platform/HttpGet.h"
 #include "ui/ProgramWaitNotice.h"
 #include "ui/UiStyle.h"
@@ -25,8 +26,10 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
                                            [main] { main->Change_Language(); },
                                            ui::Q(DownloadPageUrl(build::kMakerUrl)), main);
   if (services.openUrl) windows_.softOptions->SetUrlOpener(services.openUrl);
+  auto* parGen = new TFParGen(workspace, texts, main);
+  windows_.parGen = parGen;
 
-  windows_.languageOrder = {main, windows_.newProject, windows_.openConf, windows_.softOptions};
+  windows_.languageOrder = {main, windows_.newProject, windows_.openConf, windows_.softOptions, parGen};
   main->SetStepWindows(windows_);
 }
 

@@ -166,6 +166,18 @@ TEST_F(MainWindow, LanguageChangeReachesTheWindowsAtOnce) {
   EXPECT_EQ(windows->Windows().newProject->windowTitle(), "Crea");
 }
 
+TEST_F(MainWindow, SetCommunicationShowsTheCommunicationWindowOfTheOpenConfiguration) {
+  OpenSampleCopy("Plant F");
+  QString shown;
+  OnNextWindow([&](QDialog* dialog) {
+    shown = dialog->objectName();
+    return int(QDialog::Rejected);
+  });
+  Click(main().Btn_Prm_Gen);
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_EQ(shown, "TFParGen");
+}
+
 TEST_F(MainWindow, ClosingSavesTheSettings) {
   workspace.LastIpAddress = "10.0.0.7";
   main().close();
