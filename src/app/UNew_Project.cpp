@@ -10,6 +10,7 @@
 #include "app/ConfigurationProjects.h"
 #include "ui/Dialogs.h"
 #include "ui/LightButton.h"
+#include "ui/TitledDialogLayout.h"
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
 
@@ -30,24 +31,10 @@ TFNew_Project::TFNew_Project(Workspace& workspace, const StringTable& texts, QWi
   E_New_Proj->installEventFilter(this);
   Btn_OK = new ui::LightButton(QStringLiteral("Btn_OK"), ui::kStepYellow, this);
   Btn_Cancel = new ui::LightButton(QStringLiteral("Btn_Cancel"), ui::kStepYellow, this);
-  for (QPushButton* button : {Btn_OK, Btn_Cancel}) button->setMinimumSize(90, 26);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(Btn_OK);
-  buttons->addWidget(Btn_Cancel);
-  auto* body = new QVBoxLayout;
-  body->setContentsMargins(16, 0, 16, 10);
-  body->setSpacing(4);
-  body->addWidget(Label1);
-  body->addWidget(E_New_Proj);
-  body->addStretch();
-  body->addLayout(buttons);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(4);
-  layout->addWidget(title_);
-  layout->addLayout(body, 1);
+  QBoxLayout* controls = ui::LayOutTitledDialog(this, title_, Btn_OK, Btn_Cancel);
+  controls->addWidget(Label1);
+  controls->addWidget(E_New_Proj);
+  controls->addStretch();
 
   connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 
 #include "app/ConfigurationProjects.h"
 #include "ui/LightButton.h"
+#include "ui/TitledDialogLayout.h"
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
 
@@ -26,24 +27,10 @@ TFOpenConf::TFOpenConf(Workspace& workspace, const StringTable& texts, QWidget* 
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   Btn_OK = new ui::LightButton(QStringLiteral("Btn_OK"), ui::kStepYellow, this);
   Btn_Cancel = new ui::LightButton(QStringLiteral("Btn_Cancel"), ui::kStepYellow, this);
-  for (QPushButton* button : {Btn_OK, Btn_Cancel}) button->setMinimumSize(90, 26);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(Btn_OK);
-  buttons->addWidget(Btn_Cancel);
-  auto* body = new QVBoxLayout;
-  body->setContentsMargins(16, 0, 16, 10);
-  body->setSpacing(4);
-  body->addWidget(Label1);
-  body->addWidget(ListBox1, 1);
-  body->addSpacing(4);
-  body->addLayout(buttons);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(4);
-  layout->addWidget(title_);
-  layout->addLayout(body, 1);
+  QBoxLayout* controls = ui::LayOutTitledDialog(this, title_, Btn_OK, Btn_Cancel);
+  controls->addWidget(Label1);
+  controls->addWidget(ListBox1, 1);
+  controls->addSpacing(4);
 
   // Follows the keyboard as well as the mouse, as a list box's click does.
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFOpenConf::ListBox1Click);

@@ -92,11 +92,6 @@ struct ImportOptions {
   bool force = false;
 };
 
-int Refuse(const std::string& message) {
-  std::cout << message << '\n';
-  return kRefused;
-}
-
 // "Import EDE" followed by OK in the access editor: place the objects, check
 // the tables, and write them only when they pass (or when forced).
 int RunEdeImport(CliContext& context, const ImportOptions& options) {
@@ -106,14 +101,14 @@ int RunEdeImport(CliContext& context, const ImportOptions& options) {
   if (!ede) return kFileError;
 
   if (auto fault = CheckEdeDeviceAddress(options.address, tables->App_BACnet_Type, context.texts)) {
-    return Refuse(fault->text);
+    return PrintRefusal(fault->text);
   }
   EdePlacementResult placed =
       PlaceEdeObjects(*tables, ede->List_EDE_Var, {ede->Melcohit, options.address, options.integrity});
-  if (!placed.Placed()) return Refuse(placed.refusal);
+  if (!placed.Placed()) return PrintRefusal(placed.refusal);
 
   if (auto fault = Controllo_dati(*tables, context.texts, ListDecimalSeparator())) {
-    if (!options.force) return Refuse(fault->text);
+    if (!options.force) return PrintRefusal(fault->text);
     PrintError(fault->text);
   }
   std::string error;

@@ -65,10 +65,7 @@ int RunSet(CliContext& context, const ParamsOptions& options) {
     }
     parameters[*setting] = value;
   }
-  if (std::optional<CheckFault> fault = Controllo_Dati(parameters, context.texts)) {
-    std::cout << fault->text << '\n';
-    return kRefused;
-  }
+  if (std::optional<CheckFault> fault = Controllo_Dati(parameters, context.texts)) return PrintRefusal(fault->text);
   std::string error;
   if (!WriteParGen(ParGenPathIn(options.projectDir), parameters, error)) {
     PrintError(error);

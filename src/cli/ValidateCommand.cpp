@@ -8,11 +8,6 @@
 namespace rudoridavu::cli {
 namespace {
 
-int Refuse(const CheckFault& fault) {
-  std::cout << fault.text << '\n';
-  return kRefused;
-}
-
 // The communication checks, then the table checks, as the two windows' OK
 // buttons would run them.
 int RunValidate(CliContext& context, const std::string& projectDir) {
@@ -21,12 +16,12 @@ int RunValidate(CliContext& context, const std::string& projectDir) {
     PrintError(read.error);
     return kFileError;
   }
-  if (std::optional<CheckFault> fault = Controllo_Dati(read.parameters, context.texts)) return Refuse(*fault);
+  if (std::optional<CheckFault> fault = Controllo_Dati(read.parameters, context.texts)) return PrintRefusal(fault->text);
 
   std::optional<AccessTables> tables = LoadAccessTables(context, projectDir);
   if (!tables) return kFileError;
   if (std::optional<CheckFault> fault = Controllo_dati(*tables, context.texts, ListDecimalSeparator())) {
-    return Refuse(*fault);
+    return PrintRefusal(fault->text);
   }
   return kSuccess;
 }

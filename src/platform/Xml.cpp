@@ -1,6 +1,5 @@
 #include "platform/Xml.h"
 
-#include <cstring>
 #include <sstream>
 
 #include "platform/Folders.h"
@@ -50,13 +49,7 @@ XmlLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc) {
     doc.reset();
     return {XmlLoadState::Failed, error};
   }
-  // Parsed in place from a buffer the document owns: no second copy of the file.
-  void* buffer = pugi::get_memory_allocation_function()(bytes.size() == 0 ? 1 : bytes.size());
-  if (buffer == nullptr) return LoadXmlBytes(bytes, path, doc);
-  std::memcpy(buffer, bytes.data(), bytes.size());
-  pugi::xml_parse_result parsed = doc.load_buffer_inplace_own(buffer, bytes.size(), kXmlParseOptions);
-  if (parsed) return {XmlLoadState::Loaded, {}};
-  return LoadXmlBytes(bytes, path, doc);  // the copy's position report
+  return LoadXmlBytes(bytes, path, doc);
 }
 
 std::string ElementText(pugi::xml_node element) {
