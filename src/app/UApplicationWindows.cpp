@@ -9,6 +9,7 @@
 #include "app/UOpenConf.h"
 #include "app/USoftOptions.h"
 #include "app/VersionCheck.h"
+#include "bacnet/UBACnetAccess.h"
 #include "comm/UParGen.h"
 #include "platform/HttpGet.h"
 #include "ui/ProgramWaitNotice.h"
@@ -28,8 +29,11 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
   if (services.openUrl) windows_.softOptions->SetUrlOpener(services.openUrl);
   auto* parGen = new TFParGen(workspace, texts, main);
   windows_.parGen = parGen;
+  auto* accessEditor = new TFBACnetAccess(workspace, texts, main);
+  windows_.accessEditor = accessEditor;
 
-  windows_.languageOrder = {main, windows_.newProject, windows_.openConf, windows_.softOptions, parGen};
+  // The EDE import window is left out: it keeps the texts of the start-up language.
+  windows_.languageOrder = {main, windows_.newProject, windows_.openConf, windows_.softOptions, parGen, accessEditor};
   main->SetStepWindows(windows_);
 }
 

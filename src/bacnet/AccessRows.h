@@ -74,6 +74,15 @@ struct RowAttribute {
 std::span<const RowAttribute<BACnet_Read_Row>> ReadRowAttributes();
 std::span<const RowAttribute<BACnet_Write_Row>> WriteRowAttributes();
 
+// A row with every field empty, Enable included: the row Insert Row opens and
+// Delete Row leaves at the end of the table (its Enable box shows cleared).
+template <typename Row>
+Row EmptiedRow() {
+  Row row;
+  row.Enable.clear();
+  return row;
+}
+
 inline constexpr std::size_t kTableRows = 512;
 
 // The project's BACnet type as the access editor reads it: 0 BACnet/IP, 1 BACnet MS/TP.

@@ -5,6 +5,7 @@
 #include "bacnet/AccessValidation.h"
 #include "bacnet/EdeAddressCheck.h"
 #include "bacnet/EdeFile.h"
+#include "bacnet/EdePreview.h"
 #include "bacnet/EdePlacement.h"
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
@@ -70,6 +71,7 @@ std::optional<EdeFileRead> LoadEde(const std::string& file) {
     PrintError(read.error);
     return std::nullopt;
   }
+  if (const std::string notice = EdeReadNotice(read.shortMelcohitLines); !notice.empty()) PrintWarning(notice);
   return read;
 }
 

@@ -474,7 +474,7 @@ void TFParGen::Btn_OKClick() {
   if (!Controllo_Dati()) return;
   const std::string& path = workspace_.ParGenPath();
   if (loadFailed_ &&
-      !ui::AskYesNo(this, ui::Q(path) + QStringLiteral("\n\nThis file could not be read. Replace it with the settings shown?"))) {
+      !ui::AskReplaceUnreadableFile(this, ui::Q(path), QStringLiteral("the settings shown"))) {
     return;
   }
   std::string error;

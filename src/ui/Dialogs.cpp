@@ -70,4 +70,9 @@ int RunModal(QDialog* dialog) {
   return dialog->exec();
 }
 
+bool AskReplaceUnreadableFile(QWidget* parent, const QString& path, const QString& replacement) {
+  return AskYesNo(parent, path + QStringLiteral("\n\nThis file could not be read. Replace it with ") + replacement +
+                              QStringLiteral("?"));
+}
+
 }  // namespace rudoridavu::ui

@@ -17,6 +17,10 @@ void ShowWarning(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text);
 void ShowInformation(QWidget* parent, const QString& text);
 
+// Asked before a file that could not be read is written over: the path, then
+// what would replace it ("the settings shown"). True for Yes.
+bool AskReplaceUnreadableFile(QWidget* parent, const QString& path, const QString& replacement);
+
 // Tests answer message boxes here instead of a person: the hook gets the kind
 // and the text and returns the answer to a question (ignored for the others).
 using MessageHook = std::function<bool(MessageKind, const QString&)>;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QKeyEvent>
 
 namespace rudoridavu::ui {
@@ -109,6 +110,26 @@ bool TableGrid::IsColumnVisible(int column) const {
 
 void TableGrid::SetHeader(int column, const std::string& text) {
   if (model_) model_->setHeaderData(column, Qt::Horizontal, QString::fromStdString(text), Qt::DisplayRole);
+}
+
+void TableGrid::SetCornerText(const std::string& text) {
+  if (!corner_) {
+    corner_ = new QLabel(this);
+    corner_->setAlignment(Qt::AlignCenter);
+    corner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  corner_->setText(QString::fromStdString(text));
+  updateGeometries();
+}
+
+QString TableGrid::CornerText() const { return corner_ ? corner_->text() : QString(); }
+
+void TableGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  if (corner_) {
+    corner_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
+    corner_->raise();
+  }
 }
 
 void TableGrid::Reload() {

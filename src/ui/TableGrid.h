@@ -8,6 +8,8 @@
 
 #include "ui/TableGridModel.h"
 
+class QLabel;
+
 namespace rudoridavu::ui {
 
 // Opens a combo box on pick-list and editable-list cells; other cells get the
@@ -49,6 +51,9 @@ class TableGrid : public QTableView {
   void SetColumnVisible(int column, bool visible);
   bool IsColumnVisible(int column) const;
   void SetHeader(int column, const std::string& text);
+  // The title over the row numbers, in the grid's top left corner.
+  void SetCornerText(const std::string& text);
+  QString CornerText() const;
   // Shows the rows again after the owner changed them behind the grid's back.
   void Reload();
   bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
@@ -61,11 +66,13 @@ class TableGrid : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void updateGeometries() override;
 
  private:
   void Adopt(TableGridModel* model);
 
   TableGridModel* model_ = nullptr;
+  QLabel* corner_ = nullptr;
   TableGridModel::CheckVeto veto_;
 };
 

@@ -8,9 +8,14 @@
 
 namespace rudoridavu::ui {
 
-QBoxLayout* LayOutTitledDialog(QWidget* window, TitlePanel* title, QPushButton* ok, QPushButton* cancel) {
+QBoxLayout* LayOutTitledDialog(QWidget* window, TitlePanel* title, QPushButton* ok, QPushButton* cancel,
+                               std::initializer_list<QPushButton*> leftButtons) {
   for (QPushButton* button : {ok, cancel}) button->setMinimumSize(90, 26);
   auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : leftButtons) {
+    button->setMinimumSize(90, 26);
+    buttons->addWidget(button);
+  }
   buttons->addStretch();
   buttons->addWidget(ok);
   buttons->addWidget(cancel);

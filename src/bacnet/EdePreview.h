@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bacnet/EdeObject.h"
+
+namespace rudoridavu {
+
+// One row of the import preview as text: flags "Y" or "N", numbers in decimal.
+struct EdePreviewRow {
+  std::string Import;
+  std::string Read;
+  std::string Write;
+  std::string Name;
+  std::string ObjectType;
+  std::string Instance;
+  std::string Description;
+  std::string Commandable;
+  std::string ReadSwap;
+  std::string WriteSwap;
+};
+
+// One preview row per object in list order; a single empty row when there are none.
+std::vector<EdePreviewRow> Show_Data_in_Grid(std::span<const TBACnet_Var> objects);
+
+// What the user is told about a file read with gaps: the listed objects of a
+// Melcohit file whose lines end before the converter's columns. Empty when
+// there is nothing to tell.
+std::string EdeReadNotice(std::span<const std::size_t> shortMelcohitLines);
+
+}  // namespace rudoridavu

@@ -1,0 +1,231 @@
+#include "bacnet/UBACnetAccess.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <span>
+
+#include "app/GridRows.h"
+#include "app/RealText.h"
+#include "bacnet/AccessHints.h"
+#include "bacnet/AccessTablesFile.h"
+#include "bacnet/AccessValidation.h"
+#include "bacnet/EdePlacement.h"
+#include "bacnet/UAccessGrids.h"
+#include "bacnet/UImportEDEFile.h"
+#include "platform/Folders.h"
+#include "ui/Dialogs.h"
+#include "ui/LightButton.h"
+#include "ui/TableGrid.h"
+#include "ui/TitlePanel.h"
+#include "ui/TitledDialogLayout.h"
+#include "ui/UiStyle.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr int kClientHeight = 337;
+constexpr int kReadTab = 0;
+constexpr int kWriteTab = 1;
+
+const QString kEdeFileFilter = QStringLiteral("BACnet EDE File (*.csv)");
+
+template <class Row>
+void InsertRowAt(ui::TableGrid* grid, std::vector<Row>& rows) {
+  const int row = grid->currentIndex().row();
+  if (row < 0) return;
+  InsertGridRow(std::size_t(row), std::span<Row>(rows), EmptiedRow<Row>());
+}
+
+template <class Row>
+void DeleteRowAt(int row, std::vector<Row>& rows) {
+  DeleteGridRow(std::size_t(row), std::span<Row>(rows), EmptiedRow<Row>());
+}
+
+}  // namespace
+
+TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
+      workspace_(workspace),
+      texts_(texts) {
+  setObjectName(QStringLiteral("TFBACnetAccess"));
+  ui::ApplyWindowStyle(this);
+
+  Title = new ui::TitlePanel(this);
+  PC_BACnet = new QTabWidget(this);
+  PC_BACnet->setObjectName(QStringLiteral("PC_BACnet"));
+  ACG1 = new ui::TableGrid(PC_BACnet);
+  ACG1->setObjectName(QStringLiteral("ACG1"));
+  ACG2 = new ui::TableGrid(PC_BACnet);
+  ACG2->setObjectName(QStringLiteral("ACG2"));
+  PC_BACnet->addTab(ACG1, QString());
+  PC_BACnet->addTab(ACG2, QString());
+
+  Btn_OK = new ui::LightButton(QStringLiteral("Btn_OK"), ui::kStepYellow, this);
+  Btn_Cancel = new ui::LightButton(QStringLiteral("Btn_Cancel"), ui::kStepYellow, this);
+  Btn_InsRow = new ui::LightButton(QStringLiteral("Btn_InsRow"), ui::kStepYellow, this);
+  Btn_DelRow = new ui::LightButton(QStringLiteral("Btn_DelRow"), ui::kStepYellow, this);
+  Btn_Import_CSV = new ui::LightButton(QStringLiteral("Btn_Import_CSV"), ui::kStepYellow, this);
+  // Enter belongs to the grid's cells, never to OK.
+  for (QPushButton* button : {Btn_OK, Btn_Cancel, Btn_InsRow, Btn_DelRow, Btn_Import_CSV}) button->setAutoDefault(false);
+
+  QBoxLayout* controls =
+      ui::LayOutTitledDialog(this, Title, Btn_OK, Btn_Cancel, {Btn_InsRow, Btn_DelRow, Btn_Import_CSV});
+  controls->addWidget(PC_BACnet, 1);
+
+  ACG1->SetRows(Tables.read, ReadGridColumns(texts_, [this](int row) {
+                  const BACnet_Read_Row& r = Tables.read[row];
+                  return PropertyBytesHint(r.Object_Type, r.Property);
+                }));
+  ACG2->SetRows(Tables.write, WriteGridColumns(texts_));
+
+  FImportEDEFile = new TFImportEDEFile(texts_, this);
+
+  connect(Btn_OK, &QPushButton::clicked, this, &TFBACnetAccess::Btn_OKClick);
+  connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Btn_InsRow, &QPushButton::clicked, this, &TFBACnetAccess::Btn_InsRowClick);
+  connect(Btn_DelRow, &QPushButton::clicked, this, &TFBACnetAccess::Btn_DelRowClick);
+  connect(Btn_Import_CSV, &QPushButton::clicked, this, &TFBACnetAccess::Btn_Import_CSVClick);
+
+  const QScreen* screen = this->screen();
+  const int screenWidth = screen ? screen->geometry().width() : 0;
+  resize(AccessEditorClientWidth(screenWidth), kClientHeight);
+  Set_Lang();
+}
+
+void TFBACnetAccess::Set_Lang() {
+  setWindowTitle(ui::Q(texts_[600]));
+  Title->L_SW_Desc->setText(ui::Q(texts_[601]));
+  Btn_OK->setText(ui::Q(texts_[602]));
+  Btn_Cancel->setText(ui::Q(texts_[603]));
+  Btn_DelRow->setText(ui::Q(texts_[604]));
+  Btn_InsRow->setText(ui::Q(texts_[605]));
+  Btn_Import_CSV->setText(ui::Q(texts_[659]));
+  PC_BACnet->setTabText(kReadTab, ui::Q(texts_[606]));
+  PC_BACnet->setTabText(kWriteTab, ui::Q(texts_[607]));
+  ACG1->SetCornerText(texts_[kReadRowNumberSlot]);
+  ACG2->SetCornerText(texts_[kWriteRowNumberSlot]);
+  const std::span<const int> readSlots = ReadGridHeaderSlots();
+  for (std::size_t c = 0; c < readSlots.size(); ++c) ACG1->SetHeader(int(c), texts_[readSlots[c]]);
+  const std::span<const int> writeSlots = WriteGridHeaderSlots();
+  for (std::size_t c = 0; c < writeSlots.size(); ++c) ACG2->SetHeader(int(c), texts_[writeSlots[c]]);
+  SetKeyColumn();
+}
+
+void TFBACnetAccess::showEvent(QShowEvent* event) {
+  // A restore from the task bar is not a new showing.
+  if (!event->spontaneous()) {
+    FormShow();
+    if (QScreen* screen = this->screen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  QDialog::showEvent(event);
+}
+
+void TFBACnetAccess::FormShow() {
+  PC_BACnet->setCurrentIndex(kReadTab);
+  AccessTablesFileRead read = ReadAccessTablesFile(workspace_.ParGenPath(), workspace_.BACnetAccessPath());
+  Tables = std::move(read.tables);
+  loadFailed_ = read.state == XmlLoadState::Failed;
+  ReloadGrids();
+  SetKeyColumn();
+  for (ui::TableGrid* grid : {ACG1, ACG2}) grid->setCurrentIndex(grid->model()->index(0, 0));
+  if (read.bacnetTypeNotice) ui::ShowError(this, ui::Q(texts_[kBACnetTypeNoticeSlot]));
+  if (loadFailed_) ui::ShowError(this, ui::Q(read.error));
+}
+
+void TFBACnetAccess::SetKeyColumn() {
+  const std::optional<int> readSlot = KeyHeaderSlot(AccessTable::Read, Tables.App_BACnet_Type);
+  const std::optional<int> writeSlot = KeyHeaderSlot(AccessTable::Write, Tables.App_BACnet_Type);
+  if (readSlot) ACG1->SetHeader(kAccessKeyColumn, texts_[*readSlot]);
+  if (writeSlot) ACG2->SetHeader(kAccessKeyColumn, texts_[*writeSlot]);
+  ACG1->SetColumnVisible(kAccessKeyColumn, readSlot.has_value());
+  ACG2->SetColumnVisible(kAccessKeyColumn, writeSlot.has_value());
+}
+
+ui::TableGrid* TFBACnetAccess::SelectedGrid() const { return PC_BACnet->currentIndex() == kWriteTab ? ACG2 : ACG1; }
+
+void TFBACnetAccess::ReloadGrids() {
+  ACG1->Reload();
+  ACG2->Reload();
+}
+
+void TFBACnetAccess::Btn_InsRowClick() {
+  ui::TableGrid* grid = SelectedGrid();
+  grid->FinishEditing();
+  if (grid == ACG1) {
+    InsertRowAt(grid, Tables.read);
+  } else {
+    InsertRowAt(grid, Tables.write);
+  }
+  grid->Reload();
+}
+
+void TFBACnetAccess::Btn_DelRowClick() {
+  ui::TableGrid* grid = SelectedGrid();
+  grid->FinishEditing();
+  const int row = grid->currentIndex().row();
+  if (row < 0) return;
+  if (!ui::AskYesNo(this, ui::Q(texts_[636] + std::to_string(row + 1)))) return;
+  if (grid == ACG1) {
+    DeleteRowAt(row, Tables.read);
+  } else {
+    DeleteRowAt(row, Tables.write);
+  }
+  grid->Reload();
+}
+
+bool TFBACnetAccess::Controllo_dati() {
+  if (auto fault = rudoridavu::Controllo_dati(Tables, texts_, ListDecimalSeparator())) {
+    ui::ShowError(this, ui::Q(fault->text));
+    return false;
+  }
+  return true;
+}
+
+void TFBACnetAccess::Btn_OKClick() {
+  ACG1->FinishEditing();
+  ACG2->FinishEditing();
+  if (!Controllo_dati()) return;
+  const std::string path = workspace_.BACnetAccessPath();
+  if (loadFailed_ && !ui::AskReplaceUnreadableFile(this, ui::Q(path), QStringLiteral("the tables shown"))) return;
+  std::string error;
+  if (!WriteAccessTables(path, Tables, error)) {
+    ui::ShowError(this, ui::Q(error));
+    return;
+  }
+  loadFailed_ = false;
+  accept();
+}
+
+void TFBACnetAccess::Btn_Import_CSVClick() {
+  ACG1->FinishEditing();
+  ACG2->FinishEditing();
+  FImportEDEFile->App_BACnet_Type = Tables.App_BACnet_Type;
+  const QString chosen =
+      ui::ChooseOpenFile(this, ui::Q(texts_[659]), ui::Q(workspace_.EdeFilePath), kEdeFileFilter);
+  if (chosen.isEmpty()) return;
+  // The dialog starts next time where the user found this file, import or not.
+  workspace_.EdeFilePath = ui::S(QFileInfo(chosen).absolutePath());
+
+  const std::string path = ui::S(chosen);
+  if (!FileExists(path)) return;
+  FImportEDEFile->EDE_File = path;
+  if (ui::RunModal(FImportEDEFile) != QDialog::Accepted) return;
+
+  const EdePlacementResult placed =
+      PlaceEdeObjects(Tables, FImportEDEFile->List_EDE_Var,
+                      {FImportEDEFile->Melcohit, FImportEDEFile->DeviceAddress(), FImportEDEFile->RegistersIntegrity()});
+  if (!placed.Placed()) {
+    ui::ShowError(this, ui::Q(placed.refusal));
+    return;
+  }
+  ReloadGrids();
+}
+
+}  // namespace rudoridavu

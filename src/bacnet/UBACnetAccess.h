@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/Workspace.h"
+#include "bacnet/AccessRows.h"
+#include "i18n/StringTable.h"
+#include "ui/LanguageAware.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace rudoridavu {
+
+namespace ui {
+class TableGrid;
+class TitlePanel;
+}  // namespace ui
+
+class TFImportEDEFile;
+
+// The client width of the access editor on a screen of the given width.
+constexpr int AccessEditorClientWidth(int screenWidth) { return screenWidth < 1271 ? 1000 : 1305; }
+
+// "Set BACnet Access": the read and the write table of the open configuration
+// as two grids. Every showing starts from the file; OK checks the tables and
+// writes them, Cancel writes nothing.
+class TFBACnetAccess : public QDialog, public ui::LanguageAware {
+  Q_OBJECT
+
+ public:
+  TFBACnetAccess(Workspace& workspace, const StringTable& texts, QWidget* parent = nullptr);
+
+  void Set_Lang() override;
+  // Selects the read tab, reads the tables and sets the key column.
+  void FormShow();
+  // False after showing the fault of the first row that does not pass.
+  bool Controllo_dati();
+
+  // The rows the grids show and edit.
+  AccessTables Tables;
+
+  ui::TitlePanel* Title;
+  QTabWidget* PC_BACnet;
+  ui::TableGrid* ACG1;  // read table
+  ui::TableGrid* ACG2;  // write table
+  QPushButton* Btn_OK;
+  QPushButton* Btn_Cancel;
+  QPushButton* Btn_DelRow;
+  QPushButton* Btn_InsRow;
+  QPushButton* Btn_Import_CSV;
+  TFImportEDEFile* FImportEDEFile;
+
+ public slots:
+  void Btn_OKClick();
+  void Btn_DelRowClick();
+  void Btn_InsRowClick();
+  void Btn_Import_CSVClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void SetKeyColumn();
+  ui::TableGrid* SelectedGrid() const;
+  void ReloadGrids();
+
+  Workspace& workspace_;
+  const StringTable& texts_;
+  // The access file could not be read: writing over it needs the user's consent.
+  bool loadFailed_ = false;
+};
+
+}  // namespace rudoridavu

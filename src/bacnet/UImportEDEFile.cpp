@@ -1,0 +1,195 @@
+#include "bacnet/UImportEDEFile.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <algorithm>
+#include <optional>
+
+#include "bacnet/EdeAddressCheck.h"
+#include "bacnet/EdeFile.h"
+#include "bacnet/EdeSelection.h"
+#include "ui/Dialogs.h"
+#include "ui/LightButton.h"
+#include "ui/TableGrid.h"
+#include "ui/TitlePanel.h"
+#include "ui/TitledDialogLayout.h"
+#include "ui/UiStyle.h"
+
+namespace rudoridavu {
+namespace {
+
+using ui::CellEditor;
+using P = EdePreviewRow;
+
+constexpr int kClientWidth = 880;
+constexpr int kClientHeight = 337;
+constexpr int kRowNumberSlot = 704;
+
+struct PreviewColumn {
+  int slot;  // 0: a fixed header
+  const char* fixedHeader;
+  std::string P::*field;
+  CellEditor editor;
+  int width;
+  std::optional<EdeFlag> flag;  // the object's flag a check box sets
+};
+
+const PreviewColumn kPreviewColumns[] = {
+    {705, "", &P::Import, CellEditor::CheckBox, 50, EdeFlag::Import},
+    {706, "", &P::Read, CellEditor::CheckBox, 40, EdeFlag::Read},
+    {707, "", &P::Write, CellEditor::CheckBox, 40, EdeFlag::Write},
+    {708, "", &P::Name, CellEditor::None, 150, std::nullopt},
+    {709, "", &P::ObjectType, CellEditor::None, 85, std::nullopt},
+    {710, "", &P::Instance, CellEditor::None, 60, std::nullopt},
+    {711, "", &P::Description, CellEditor::None, 150, std::nullopt},
+    {712, "", &P::Commandable, CellEditor::ReadOnlyCheckBox, 90, std::nullopt},
+    {0, "Read Swap", &P::ReadSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Read},
+    {0, "Write Swap", &P::WriteSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Write},
+};
+
+constexpr int kReadSwapColumn = 8;
+constexpr int kWriteSwapColumn = 9;
+
+}  // namespace
+
+TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), texts_(texts) {
+  setObjectName(QStringLiteral("TFImportEDEFile"));
+  ui::ApplyWindowStyle(this);
+
+  Title = new ui::TitlePanel(this);
+  L_Address = new QLabel(this);
+  L_Address->setObjectName(QStringLiteral("L_Address"));
+  E_Address = new QLineEdit(this);
+  E_Address->setObjectName(QStringLiteral("E_Address"));
+  L_Address->setBuddy(E_Address);
+  CB_Registers_Integrity = new QCheckBox(this);
+  CB_Registers_Integrity->setObjectName(QStringLiteral("CB_Registers_Integrity"));
+  CB_Registers_Integrity->setVisible(true);
+  SG_EDE = new ui::TableGrid(this);
+  SG_EDE->setObjectName(QStringLiteral("SG_EDE"));
+
+  Btn_OK = new ui::LightButton(QStringLiteral("Btn_OK"), ui::kStepYellow, this);
+  Btn_Cancel = new ui::LightButton(QStringLiteral("Btn_Cancel"), ui::kStepYellow, this);
+  Btn_Select_All = new ui::LightButton(QStringLiteral("Btn_Select_All"), ui::kStepYellow, this);
+  Btn_Unselect_All = new ui::LightButton(QStringLiteral("Btn_Unselect_All"), ui::kStepYellow, this);
+  // Enter in the address field must not close the window past the address check.
+  Btn_OK->setAutoDefault(false);
+
+  QBoxLayout* controls =
+      ui::LayOutTitledDialog(this, Title, Btn_OK, Btn_Cancel, {Btn_Select_All, Btn_Unselect_All});
+  auto* addressRow = new QHBoxLayout;
+  addressRow->addWidget(L_Address);
+  addressRow->addWidget(E_Address, 1);
+  addressRow->addSpacing(16);
+  addressRow->addWidget(CB_Registers_Integrity);
+  controls->addLayout(addressRow);
+  controls->addWidget(SG_EDE, 1);
+
+  std::vector<ui::GridColumn<EdePreviewRow>> columns;
+  for (const PreviewColumn& c : kPreviewColumns) {
+    columns.push_back(
+        {.header = c.fixedHeader, .field = c.field, .editor = c.editor, .items = {}, .width = c.width, .hint = {}});
+  }
+  preview_ = Show_Data_in_Grid({});
+  SG_EDE->SetRows(preview_, std::move(columns));
+  SG_EDE->SetCheckVeto([this](int row, int column, bool ticked) { return CheckBoxClicked(row, column, ticked); });
+  connect(SG_EDE->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+          &TFImportEDEFile::HeaderDoubleClicked);
+
+  connect(Btn_OK, &QPushButton::clicked, this, &TFImportEDEFile::Btn_OKClick);
+  connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Btn_Select_All, &QPushButton::clicked, this, &TFImportEDEFile::Btn_Select_AllClick);
+  connect(Btn_Unselect_All, &QPushButton::clicked, this, &TFImportEDEFile::Btn_Unselect_AllClick);
+
+  resize(kClientWidth, kClientHeight);
+  Set_Lang();
+}
+
+void TFImportEDEFile::Set_Lang() {
+  setWindowTitle(ui::Q(texts_[700]));
+  Title->L_SW_Desc->setText(ui::Q(texts_[701]));
+  L_Address->setText(ui::Q(texts_[715]));
+  CB_Registers_Integrity->setText(ui::Q(texts_[720]));
+  Btn_OK->setText(ui::Q(texts_[702]));
+  Btn_Cancel->setText(ui::Q(texts_[703]));
+  Btn_Select_All->setText(ui::Q(texts_[718]));
+  Btn_Unselect_All->setText(ui::Q(texts_[719]));
+  SG_EDE->SetCornerText(texts_[kRowNumberSlot]);
+  for (int c = 0; c < int(std::size(kPreviewColumns)); ++c) {
+    if (kPreviewColumns[c].slot != 0) SG_EDE->SetHeader(c, texts_[kPreviewColumns[c].slot]);
+  }
+}
+
+void TFImportEDEFile::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) FormShow();
+  QDialog::showEvent(event);
+}
+
+void TFImportEDEFile::FormShow() {
+  Melcohit = false;
+  List_EDE_Var.clear();
+  Redraw();
+  E_Address->setFocus();
+
+  EdeFileRead read = Load_EDE_File(EDE_File);
+  Melcohit = read.Melcohit;
+  List_EDE_Var = std::move(read.List_EDE_Var);
+  Redraw();
+  if (read.state != EdeLoadState::Loaded) {
+    ui::ShowError(this, ui::Q(read.error));
+  } else if (const std::string notice = EdeReadNotice(read.shortMelcohitLines); !notice.empty()) {
+    ui::ShowWarning(this, ui::Q(notice));
+  }
+}
+
+std::string TFImportEDEFile::DeviceAddress() const { return ui::S(E_Address->text()); }
+
+bool TFImportEDEFile::RegistersIntegrity() const { return CB_Registers_Integrity->isChecked(); }
+
+void TFImportEDEFile::Redraw() {
+  preview_ = Show_Data_in_Grid(List_EDE_Var);
+  SG_EDE->Reload();
+}
+
+bool TFImportEDEFile::CheckBoxClicked(int row, int column, bool ticked) {
+  // The single row of an empty list stands for no object.
+  if (row < 0 || row >= int(List_EDE_Var.size())) return false;
+  const std::optional<EdeFlag> flag = kPreviewColumns[column].flag;
+  if (!flag) return false;
+  if (auto fault = SetEdeFlag(List_EDE_Var, row, *flag, ticked, texts_)) {
+    ui::ShowError(this, ui::Q(fault->text));
+    return false;
+  }
+  return true;
+}
+
+void TFImportEDEFile::HeaderDoubleClicked(int column) {
+  if (column != kReadSwapColumn && column != kWriteSwapColumn) return;
+  ToggleEdeSwapColumn(List_EDE_Var, column == kReadSwapColumn ? EdeSwapColumn::Read : EdeSwapColumn::Write);
+  Redraw();
+}
+
+void TFImportEDEFile::Btn_Select_AllClick() {
+  SelectAllEde(List_EDE_Var);
+  Redraw();
+}
+
+void TFImportEDEFile::Btn_Unselect_AllClick() {
+  UnselectAllEde(List_EDE_Var);
+  Redraw();
+}
+
+void TFImportEDEFile::Btn_OKClick() {
+  if (auto fault = CheckEdeDeviceAddress(DeviceAddress(), App_BACnet_Type, texts_)) {
+    ui::ShowError(this, ui::Q(fault->text));
+    return;
+  }
+  accept();
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "bacnet/EdeObject.h"
+#include "bacnet/EdePreview.h"
+#include "i18n/StringTable.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rudoridavu {
+
+namespace ui {
+class TableGrid;
+class TitlePanel;
+}  // namespace ui
+
+// "Import BACnet EDE File": lists the usable objects of EDE_File and lets the
+// user choose which are imported, into which table, with which byte swap, and
+// type the device's address. Every showing reads the file afresh; the objects
+// stay readable after the window has closed. The window keeps the texts it was
+// created with.
+class TFImportEDEFile : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFImportEDEFile(const StringTable& texts, QWidget* parent = nullptr);
+
+  void Set_Lang();
+  // Reads EDE_File into List_EDE_Var and the preview.
+  void FormShow();
+  std::string DeviceAddress() const;
+  bool RegistersIntegrity() const;
+
+  // Set by the caller before showing.
+  std::string EDE_File;
+  int App_BACnet_Type = 0;
+
+  // Read by the caller after OK.
+  std::vector<TBACnet_Var> List_EDE_Var;
+  bool Melcohit = false;
+
+  ui::TitlePanel* Title;
+  QLabel* L_Address;
+  QLineEdit* E_Address;
+  QCheckBox* CB_Registers_Integrity;
+  ui::TableGrid* SG_EDE;
+  QPushButton* Btn_OK;
+  QPushButton* Btn_Cancel;
+  QPushButton* Btn_Select_All;
+  QPushButton* Btn_Unselect_All;
+
+ public slots:
+  void Btn_OKClick();
+  void Btn_Select_AllClick();
+  void Btn_Unselect_AllClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool CheckBoxClicked(int row, int column, bool ticked);
+  void HeaderDoubleClicked(int column);
+  void Redraw();
+
+  const StringTable& texts_;
+  std::vector<EdePreviewRow> preview_;
+};
+
+}  // namespace rudoridavu

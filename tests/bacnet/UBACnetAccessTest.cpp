@@ -1,0 +1,483 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <filesystem>
+
+#include "app/ConfigurationProjects.h"
+#include "app/RealText.h"
+#include "bacnet/AccessTablesFile.h"
+#include "bacnet/UBACnetAccess.h"
+#include "bacnet/UImportEDEFile.h"
+#include "comm/ParGenFile.h"
+#include "compiler/CompileProject.h"
+#include "ui/TableGrid.h"
+#include "ui/UiStyle.h"
+#include "uisupport/WindowTest.h"
+
+namespace rudoridavu {
+namespace {
+
+// Read grid columns after the row numbers.
+enum ReadColumn { kEnable = 0, kKey = 1, kObjectType = 2, kInstance = 3, kProperty = 4, kNumByte = 5,
+                  kPosition = 12, kMnemonic = 17 };
+
+BACnet_Read_Row ReadRow(int n) {
+  BACnet_Read_Row row;
+  row.IP_Address_Slave_ID = "10.0.0.9";
+  row.Object_Type = "Analog Input";
+  row.Instance = std::to_string(n);
+  row.Property = "Present Value (85)";
+  row.NumByte = "4";
+  row.Enable_Destination = "N";
+  row.PollTime = "1000";
+  row.MaxError = "0";
+  row.Position = std::to_string(4 * (n - 1));
+  row.StartBit = "0";
+  row.Swap = "N";
+  row.FloatToInt = "N";
+  row.Mnemonic = "row " + std::to_string(n);
+  return row;
+}
+
+BACnet_Write_Row WriteRow(int n) {
+  BACnet_Write_Row row;
+  row.IP_Address_Slave_ID = "10.0.0.9";
+  row.Object_Type = "Analog Output";
+  row.Data_Type = "Real";
+  row.Instance = std::to_string(n);
+  row.Property = "Present Value (85)";
+  row.Priority = "8";
+  row.NumByte = "4";
+  row.Enable_Destination = "N";
+  row.OnChange = "Y";
+  row.OnCMD = "N";
+  row.OnTimer = "N";
+  row.MaxError = "0";
+  row.Position = std::to_string(4 * (n - 1));
+  row.StartBit = "0";
+  row.Swap = "N";
+  row.IntToFloat = "N";
+  row.Mnemonic = "write " + std::to_string(n);
+  return row;
+}
+
+class AccessEditor : public test::WindowTest {
+ protected:
+  AccessEditor() {
+    EXPECT_EQ(CreateConfiguration(workspace, "Plant"), CreateConfigurationResult::Created);
+    SetBACnetType(AppBACnetIP);
+    window = std::make_unique<TFBACnetAccess>(workspace, texts);
+  }
+  ~AccessEditor() override { window->hide(); }
+
+  void SetBACnetType(int type) {
+    CommunicationParameters parameters = CommunicationParameters::Defaults();
+    parameters.values[BACnet_Master_Type] = std::to_string(type);
+    std::string error;
+    ASSERT_TRUE(WriteParGen(workspace.ParGenPath(), parameters, error)) << error;
+  }
+  void Save(const AccessTables& tables) {
+    std::string error;
+    ASSERT_TRUE(WriteAccessTables(workspace.BACnetAccessPath(), tables, error)) << error;
+  }
+  AccessTables Saved() { return ReadAccessTablesFile(workspace.ParGenPath(), workspace.BACnetAccessPath()).tables; }
+  std::string FileText() { return test::ReadFile(workspace.BACnetAccessPath()); }
+
+  void Show() {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void Reopen() {
+    window->hide();
+    Show();
+  }
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  void SelectRow(ui::TableGrid* grid, int row) {
+    window->PC_BACnet->setCurrentWidget(grid);
+    grid->setCurrentIndex(grid->Model()->index(row, 0));
+  }
+  QString Header(ui::TableGrid* grid, int column) {
+    return grid->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+  // Edits a cell as a user does: F2, type over the text or pick the item, Enter.
+  void Type(ui::TableGrid* grid, int row, int column, const QString& text) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->Model()->index(row, column));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = nullptr;
+    if (auto* combo = grid->viewport()->findChild<QComboBox*>()) {
+      editor = combo;
+      if (combo->isEditable()) {
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), text);
+      } else {
+        combo->setCurrentIndex(combo->findText(text));
+      }
+    } else if (auto* edit = grid->viewport()->findChild<QLineEdit*>()) {
+      editor = edit;
+      edit->selectAll();
+      QTest::keyClicks(edit, text);
+    }
+    ASSERT_NE(editor, nullptr) << "F2 opened no editor";
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // The closed editor goes only now, so the next edit finds its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  std::unique_ptr<TFBACnetAccess> window;
+};
+
+TEST_F(AccessEditor, ShowsBothTablesWithTheirTextsColumnsAndEditors) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  tables.write[0] = WriteRow(1);
+  Save(tables);
+  Show();
+
+  EXPECT_EQ(window->windowTitle(), "Set BACnet Access");
+  EXPECT_EQ(window->PC_BACnet->currentIndex(), 0);
+  EXPECT_EQ(window->PC_BACnet->tabText(0), "BACnet Read");
+  EXPECT_EQ(window->PC_BACnet->tabText(1), "BACnet Write");
+  EXPECT_EQ(window->Btn_Import_CSV->text(), "Import EDE");
+  EXPECT_EQ(window->ACG1->CornerText(), "N");
+
+  ui::TableGridModel* read = window->ACG1->Model();
+  ui::TableGridModel* write = window->ACG2->Model();
+  ASSERT_EQ(read->columnCount(), 18);
+  ASSERT_EQ(write->columnCount(), 23);
+  EXPECT_EQ(read->rowCount(), 512);
+  EXPECT_EQ(write->rowCount(), 512);
+  EXPECT_EQ(Header(window->ACG1, kMnemonic), "Mnemonic");
+  EXPECT_EQ(Header(window->ACG2, 13), "OnCMD");
+  EXPECT_EQ(window->ACG1->columnWidth(kMnemonic), 307);
+  EXPECT_EQ(window->ACG2->columnWidth(kObjectType), 125);
+  EXPECT_EQ(read->Column(kPosition)->editor, ui::CellEditor::PickList);
+  EXPECT_EQ(read->Column(kPosition)->items.size(), 2048u);
+  EXPECT_EQ(read->Column(kPosition)->items.back(), "2047");
+  EXPECT_EQ(write->Column(3)->items.size(), 13u);  // Data Type
+  EXPECT_EQ(read->Column(kObjectType)->editor, ui::CellEditor::EditableList);
+
+  EXPECT_EQ(read->Text(0, kMnemonic), "row 1");
+  EXPECT_EQ(read->data(read->index(0, kEnable), Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(write->Text(0, 3), "Real");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+TEST_F(AccessEditor, WindowWidthFollowsTheScreenWidth) {
+  EXPECT_EQ(AccessEditorClientWidth(1024), 1000);
+  EXPECT_EQ(AccessEditorClientWidth(1270), 1000);
+  EXPECT_EQ(AccessEditorClientWidth(1271), 1305);
+  EXPECT_EQ(AccessEditorClientWidth(1280), 1305);
+  EXPECT_EQ(window->width(), AccessEditorClientWidth(window->screen()->geometry().width()));
+  EXPECT_EQ(window->height(), 337);
+}
+
+TEST_F(AccessEditor, KeyColumnFollowsTheBACnetTypeAtEveryShowing) {
+  struct Case {
+    int type;
+    const char* readHeader;
+    const char* writeHeader;
+    bool shown;
+  };
+  for (const Case& c : {Case{1, "Slave ID", "Slave ID", true}, Case{0, "IP Address", "IP Address", true},
+                        Case{2, nullptr, nullptr, false}}) {
+    SetBACnetType(c.type);
+    Reopen();
+    EXPECT_EQ(window->ACG1->IsColumnVisible(kKey), c.shown) << c.type;
+    EXPECT_EQ(window->ACG2->IsColumnVisible(kKey), c.shown) << c.type;
+    if (c.shown) {
+      EXPECT_EQ(Header(window->ACG1, kKey), c.readHeader);
+      EXPECT_EQ(Header(window->ACG2, kKey), c.writeHeader);
+    }
+  }
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AccessEditor, WithoutABACnetTypeItSaysSoAndOpensAsBACnetIP) {
+  std::filesystem::remove(workspace.ParGenPath());
+  Show();
+  EXPECT_EQ(messages, QStringList{ui::Q(texts[657])});
+  EXPECT_EQ(kinds.front(), ui::MessageKind::Error);
+  EXPECT_EQ(Header(window->ACG1, kKey), "IP Address");
+}
+
+TEST_F(AccessEditor, InsertRowOnAFullTableDropsTheLastRowAndOpensAnEmptyOne) {
+  AccessTables tables;
+  for (int n = 1; n <= 512; ++n) tables.read[n - 1] = ReadRow(n);
+  tables.write[0] = WriteRow(1);
+  Save(tables);
+  Show();
+
+  SelectRow(window->ACG1, 4);
+  Click(window->Btn_InsRow);
+  const auto& read = window->Tables.read;
+  EXPECT_EQ(read[3].Mnemonic, "row 4");
+  EXPECT_EQ(read[4], EmptiedRow<BACnet_Read_Row>());
+  EXPECT_EQ(read[5].Mnemonic, "row 5");
+  EXPECT_EQ(read[511].Mnemonic, "row 511");
+  ui::TableGridModel* model = window->ACG1->Model();
+  EXPECT_EQ(model->data(model->index(4, kEnable), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_EQ(model->Text(5, kMnemonic), "row 5");
+  EXPECT_EQ(window->Tables.write[0], WriteRow(1)) << "the other tab's table is untouched";
+
+  SelectRow(window->ACG2, 0);
+  Click(window->Btn_InsRow);
+  EXPECT_EQ(window->Tables.write[0], EmptiedRow<BACnet_Write_Row>());
+  EXPECT_EQ(window->Tables.write[1], WriteRow(1));
+}
+
+TEST_F(AccessEditor, DeleteRowAsksAndOnlyYesMovesTheRowsUp) {
+  AccessTables tables;
+  for (int n = 1; n <= 512; ++n) tables.read[n - 1] = ReadRow(n);
+  Save(tables);
+  Show();
+
+  SelectRow(window->ACG1, 1);
+  answerYes = false;
+  Click(window->Btn_DelRow);
+  EXPECT_EQ(messages, QStringList{"Are you sure to delete the Row number 2"});
+  EXPECT_EQ(kinds.back(), ui::MessageKind::Question);
+  EXPECT_EQ(window->Tables.read, tables.read);
+
+  answerYes = true;
+  Click(window->Btn_DelRow);
+  EXPECT_EQ(window->Tables.read[1].Mnemonic, "row 3");
+  EXPECT_EQ(window->Tables.read[510].Mnemonic, "row 512");
+  EXPECT_EQ(window->Tables.read[511], EmptiedRow<BACnet_Read_Row>());
+
+  SelectRow(window->ACG1, 510);
+  Click(window->Btn_DelRow);
+  EXPECT_EQ(messages.back(), "Are you sure to delete the Row number 511");
+  EXPECT_EQ(window->Tables.read[509].Mnemonic, "row 511");
+  EXPECT_EQ(window->Tables.read[510], EmptiedRow<BACnet_Read_Row>());
+}
+
+TEST_F(AccessEditor, OkWithAFaultyValueShowsTheFaultAndKeepsTheFile) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  Save(tables);
+  const std::string before = FileText();
+  Show();
+
+  Type(window->ACG1, 0, kNumByte, "300");
+  EXPECT_EQ(window->Tables.read[0].NumByte, "300");
+  Click(window->Btn_OK);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("Error in Read, row 1")) << messages[0].toStdString();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(AccessEditor, CancelWritesNothingAndTheNextShowingStartsFromTheFile) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  Save(tables);
+  const std::string before = FileText();
+  Show();
+
+  Type(window->ACG1, 0, kMnemonic, "changed");
+  Click(window->Btn_Cancel);
+  EXPECT_EQ(window->result(), QDialog::Rejected);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(FileText(), before);
+  Show();
+  EXPECT_EQ(window->ACG1->Model()->Text(0, kMnemonic), "row 1");
+}
+
+TEST_F(AccessEditor, RowsTypedInTheGridsAreWrittenOnOkAndCompiled) {
+  SetBACnetType(1);
+  Show();
+  Type(window->ACG1, 0, kKey, "5");
+  Type(window->ACG1, 0, kObjectType, "Analog Input");
+  Type(window->ACG1, 0, kInstance, "3");
+  Type(window->ACG1, 0, kProperty, "Present Value (85)");
+  Type(window->ACG1, 0, kNumByte, "4");
+  Type(window->ACG1, 0, 10, "1000");  // Poll Time
+  Type(window->ACG1, 0, 11, "0");     // Max Err
+  Type(window->ACG1, 0, kPosition, "8");
+  Type(window->ACG1, 0, 13, "0");  // Start Bit
+  Type(window->ACG1, 0, kMnemonic, "Room temperature");
+  Click(window->Btn_OK);
+
+  ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  const AccessTables saved = Saved();
+  EXPECT_EQ(saved.read[0].IP_Address_Slave_ID, "5");
+  EXPECT_EQ(saved.read[0].Position, "8");
+  EXPECT_EQ(saved.read[0].Mnemonic, "Room temperature");
+  EXPECT_TRUE(saved.read[1].IP_Address_Slave_ID.empty());
+
+  const CompileResult compiled =
+      CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath(), ListDecimalSeparator());
+  ASSERT_TRUE(compiled.Compiled()) << compiled.error;
+  EXPECT_EQ(compiled.rowCount, 1u);
+}
+
+TEST_F(AccessEditor, ReadPropertyCellsHintTheirBytes) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  tables.read[0].Property = "Units (117)";
+  tables.read[1] = ReadRow(2);
+  tables.read[1].Object_Type = "Binary Input";
+  tables.read[2] = ReadRow(3);
+  tables.read[2].Object_Type = "Large Analog Value";
+  tables.write[0] = WriteRow(1);
+  Save(tables);
+  Show();
+
+  ui::TableGridModel* read = window->ACG1->Model();
+  auto hint = [&](int row, int column) { return read->data(read->index(row, column), Qt::ToolTipRole).toString(); };
+  EXPECT_EQ(hint(0, kProperty), "4");
+  EXPECT_EQ(hint(1, kProperty), "1");
+  EXPECT_EQ(hint(2, kProperty), "8");
+  EXPECT_EQ(hint(0, kObjectType), "");
+  EXPECT_EQ(hint(3, kProperty), "");
+  ui::TableGridModel* write = window->ACG2->Model();
+  EXPECT_EQ(write->data(write->index(0, 5), Qt::ToolTipRole).toString(), "");
+}
+
+TEST_F(AccessEditor, AnUnreadableAccessFileIsReportedAndReplacedOnlyWithConsent) {
+  const std::string broken = "<BACnet_Master_Access><BACnet_Read><row";
+  test::WriteFile(workspace.BACnetAccessPath(), broken);
+  Show();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("BACnet_Master_Access.xml")) << messages[0].toStdString();
+
+  answerYes = false;
+  Click(window->Btn_OK);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(test::ReadFile(workspace.BACnetAccessPath()), broken);
+
+  answerYes = true;
+  Click(window->Btn_OK);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_NE(test::ReadFile(workspace.BACnetAccessPath()), broken);
+}
+
+// The EDE import as the user runs it from the editor.
+class AccessEditorImport : public AccessEditor {
+ protected:
+  AccessEditorImport() {
+    edeFolder = app.path() + "/site";
+    std::filesystem::create_directories(edeFolder);
+    std::filesystem::copy_file(std::string(RUDORIDAVU_FIXTURES) + "/ede/plant.csv", edeFolder + "/plant.csv");
+    workspace.EdeFilePath = app.path();
+    ui::SetFileDialogHook([this](const QString& startFolder, const QString& filter) {
+      dialogFolder = startFolder;
+      dialogFilter = filter;
+      return chosen;
+    });
+  }
+
+  // The import window shows; the test fills it and presses one of its buttons.
+  void OnImportWindow(std::function<void(TFImportEDEFile*)> drive) {
+    ui::SetModalHook([this, drive](QDialog* dialog) {
+      ++importShown;
+      dialog->show();
+      drive(static_cast<TFImportEDEFile*>(dialog));
+      dialog->hide();
+      return dialog->result();
+    });
+  }
+
+  std::string edeFolder;
+  QString chosen;
+  QString dialogFolder;
+  QString dialogFilter;
+  int importShown = 0;
+};
+
+TEST_F(AccessEditorImport, PlacesTheChosenObjectsAfterTheRowsThereAreAndOkWritesThem) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  tables.read[1] = ReadRow(2);
+  tables.read[2] = ReadRow(3);
+  tables.read[2].NumByte = "1";
+  Save(tables);
+  Show();
+
+  chosen = ui::Q(edeFolder + "/plant.csv");
+  OnImportWindow([](TFImportEDEFile* import) {
+    import->E_Address->setText(QStringLiteral("10.0.0.9"));
+    import->CB_Registers_Integrity->setChecked(true);
+    QTest::mouseClick(import->Btn_OK, Qt::LeftButton);
+  });
+  Click(window->Btn_Import_CSV);
+
+  EXPECT_EQ(dialogFilter, "BACnet EDE File (*.csv)");
+  EXPECT_EQ(dialogFolder, ui::Q(app.path()));
+  EXPECT_EQ(workspace.EdeFilePath, edeFolder);
+  ASSERT_EQ(importShown, 1);
+  const auto& read = window->Tables.read;
+  // Five listed objects, all read: after rows at 0, 4 and 8 (1 byte) the next
+  // even position is 10.
+  EXPECT_EQ(read[3].Mnemonic, "AI_1 - Room");
+  EXPECT_EQ(read[3].Position, "10");
+  EXPECT_EQ(read[3].IP_Address_Slave_ID, "10.0.0.9");
+  EXPECT_EQ(read[4].Position, "14");
+  EXPECT_EQ(read[7].Mnemonic, "Mode - Operating mode");
+  EXPECT_TRUE(read[8].IP_Address_Slave_ID.empty());
+  const auto& write = window->Tables.write;
+  EXPECT_EQ(write[0].Mnemonic, "Valve - Heating valve");
+  EXPECT_EQ(write[0].Data_Type, "Real");
+  EXPECT_EQ(write[1].Mnemonic, "Mode - Operating mode");
+  EXPECT_EQ(window->ACG1->Model()->Text(3, kMnemonic), "AI_1 - Room");
+
+  Click(window->Btn_OK);
+  ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+  EXPECT_EQ(Saved().read, read);
+  const CompileResult compiled =
+      CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath(), ListDecimalSeparator());
+  ASSERT_TRUE(compiled.Compiled()) << compiled.error;
+  EXPECT_EQ(compiled.rowCount, 10u);
+}
+
+TEST_F(AccessEditorImport, CancelOrAMissingFileLeavesTheTablesButTheFolderFollows) {
+  Show();
+  const AccessTables before = window->Tables;
+
+  chosen.clear();  // the file dialog cancelled
+  Click(window->Btn_Import_CSV);
+  EXPECT_EQ(workspace.EdeFilePath, app.path());
+
+  chosen = ui::Q(edeFolder + "/plant.csv");
+  OnImportWindow([](TFImportEDEFile* import) { QTest::mouseClick(import->Btn_Cancel, Qt::LeftButton); });
+  Click(window->Btn_Import_CSV);
+  EXPECT_EQ(importShown, 1);
+  EXPECT_EQ(workspace.EdeFilePath, edeFolder);
+
+  std::filesystem::create_directories(app.path() + "/elsewhere");
+  chosen = ui::Q(app.path() + "/elsewhere/gone.csv");
+  Click(window->Btn_Import_CSV);
+  EXPECT_EQ(importShown, 1);
+  EXPECT_EQ(workspace.EdeFilePath, app.path() + "/elsewhere");
+
+  EXPECT_EQ(window->Tables.read, before.read);
+  EXPECT_EQ(window->Tables.write, before.write);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AccessEditorImport, MoreObjectsThanFreeRowsAreRefusedWhole) {
+  AccessTables tables;
+  for (int n = 1; n <= 510; ++n) tables.read[n - 1] = ReadRow(n);
+  Save(tables);
+  Show();
+  chosen = ui::Q(edeFolder + "/plant.csv");
+  OnImportWindow([](TFImportEDEFile* import) {
+    import->E_Address->setText(QStringLiteral("10.0.0.9"));
+    QTest::mouseClick(import->Btn_OK, Qt::LeftButton);
+  });
+  Click(window->Btn_Import_CSV);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(kinds[0], ui::MessageKind::Error);
+  EXPECT_TRUE(window->Tables.read[510].IP_Address_Slave_ID.empty());
+  EXPECT_TRUE(window->Tables.write[0].IP_Address_Slave_ID.empty());
+}
+
+}  // namespace
+}  // namespace rudoridavu
