@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 #include <atomic>
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include "app/UApplicationWindows.h"
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
+#include "bacnet/UBACnetAccess.h"
+#include "bacnet/UImportEDEFile.h"
 #include "comm/ParGenFile.h"
 #include "i18n/LanguageFile.h"
 #include "platform/Folders.h"
@@ -156,14 +159,33 @@ TEST_F(MainWindow, UpdateTimerRunsOnlyWhileBothInternetOptionsAreOn) {
   EXPECT_EQ(main().Timer_Update->interval(), 7200000) << "switching off keeps the interval";
 }
 
-TEST_F(MainWindow, LanguageChangeReachesTheWindowsAtOnce) {
-  test::WriteFile(workspace.LanguageDir + "/Italiano.lng", "STR0 = Inizio\nSTR15 = Nuova Configurazione\nSTR100 = Crea\n");
+TEST_F(MainWindow, LanguageChangeReachesTheWindowsAtOnceButTheEdeImport) {
+  test::WriteFile(workspace.LanguageDir + "/Italiano.lng",
+                  "STR0 = Inizio\nSTR15 = Nuova Configurazione\nSTR100 = Crea\nSTR606 = Lettura\nSTR700 = Importa\n");
   std::string language = "Italiano";
   LoadLanguage(texts, workspace.LanguageDir, language);
   main().Change_Language();
   EXPECT_EQ(main().L_Begin->text(), "Inizio");
   EXPECT_EQ(main().Btn_New->text(), "Nuova Configurazione");
   EXPECT_EQ(windows->Windows().newProject->windowTitle(), "Crea");
+  auto* access = static_cast<TFBACnetAccess*>(windows->Windows().accessEditor);
+  EXPECT_EQ(access->PC_BACnet->tabText(0), "Lettura");
+  EXPECT_EQ(access->FImportEDEFile->windowTitle(), "Import BACnet EDE File") << "keeps the start-up language";
+}
+
+TEST_F(MainWindow, SetBACnetAccessShowsTheAccessEditorOfTheOpenConfiguration) {
+  OpenSampleCopy("Plant A");
+  QString shown;
+  int rows = 0;
+  OnNextWindow([&](QDialog* dialog) {
+    shown = dialog->objectName();
+    rows = int(TableEnd(std::span<const BACnet_Read_Row>(static_cast<TFBACnetAccess*>(dialog)->Tables.read), 0));
+    return int(QDialog::Rejected);
+  });
+  Click(main().Btn_Set_BACnet_Access);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+  EXPECT_EQ(shown, "TFBACnetAccess");
+  EXPECT_GT(rows, 0);
 }
 
 TEST_F(MainWindow, SetCommunicationShowsTheCommunicationWindowOfTheOpenConfiguration) {

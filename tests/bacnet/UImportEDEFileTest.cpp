@@ -1,0 +1,203 @@
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QtTest>
+
+#include "bacnet/UImportEDEFile.h"
+#include "ui/TableGrid.h"
+#include "ui/UiStyle.h"
+#include "uisupport/WindowTest.h"
+
+namespace rudoridavu {
+namespace {
+
+// Preview columns after the row numbers.
+enum PreviewColumn { kImport = 0, kRead = 1, kWrite = 2, kName = 3, kType = 4, kInstance = 5, kDescription = 6,
+                     kCommandable = 7, kReadSwap = 8, kWriteSwap = 9 };
+
+// The fixture lists AI_1, Valve, Fan_Status, Fan_Enable and Mode; its device object is dropped.
+constexpr int kFanStatus = 2;
+constexpr int kMode = 4;
+
+class ImportWindow : public test::WindowTest {
+ protected:
+  ImportWindow() {
+    window = std::make_unique<TFImportEDEFile>(texts);
+    window->EDE_File = std::string(RUDORIDAVU_FIXTURES) + "/ede/plant.csv";
+  }
+  ~ImportWindow() override { window->hide(); }
+
+  void Show() {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  ui::TableGridModel* grid() { return window->SG_EDE->Model(); }
+  std::string Cell(int row, int column) { return grid()->Text(row, column); }
+  std::string Column(int column) {
+    std::string texts;
+    for (int row = 0; row < grid()->rowCount(); ++row) texts += Cell(row, column);
+    return texts;
+  }
+  // Clicks the tick box of a check-box cell where the style draws it.
+  void ClickCheck(int row, int column) {
+    ui::TableGrid* view = window->SG_EDE;
+    view->scrollTo(grid()->index(row, column));
+    const QRect rect = view->visualRect(grid()->index(row, column));
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int width = view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + margin + width / 2, rect.center().y()));
+  }
+  void DoubleClickHeader(int column) {
+    QHeaderView* header = window->SG_EDE->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+  void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  std::unique_ptr<TFImportEDEFile> window;
+};
+
+TEST_F(ImportWindow, ListsTheUsableObjectsWithTheirFirstChoices) {
+  Show();
+  EXPECT_EQ(window->windowTitle(), "Import BACnet EDE File");
+  EXPECT_EQ(window->SG_EDE->CornerText(), "N");
+  EXPECT_EQ(grid()->headerData(kReadSwap, Qt::Horizontal, Qt::DisplayRole).toString(), "Read Swap");
+  EXPECT_EQ(grid()->headerData(kCommandable, Qt::Horizontal, Qt::DisplayRole).toString(), "Commandable");
+  EXPECT_EQ(window->width(), 880);
+
+  ASSERT_EQ(grid()->rowCount(), 5);
+  EXPECT_EQ(Column(kName), "AI_1ValveFan_StatusFan_EnableMode");
+  EXPECT_EQ(Column(kImport), "YYYYY");
+  EXPECT_EQ(Column(kRead), "YYYYY");
+  EXPECT_EQ(Column(kWrite), "NYNNY");
+  EXPECT_EQ(Column(kCommandable), "NYNNY");
+  EXPECT_EQ(Column(kReadSwap) + Column(kWriteSwap), "NNNNNNNNNN");
+  EXPECT_EQ(Cell(0, kType), "0");
+  EXPECT_EQ(Cell(0, kInstance), "1");
+  EXPECT_EQ(Cell(0, kDescription), "Room");
+  EXPECT_EQ(grid()->flags(grid()->index(0, kCommandable)) & Qt::ItemIsUserCheckable, Qt::ItemFlags());
+  EXPECT_FALSE(window->Melcohit);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ImportWindow, WriteTickOfAnObjectOnlyReadIsRefused) {
+  Show();
+  ClickCheck(kFanStatus, kWrite);
+  EXPECT_EQ(messages, QStringList{"Error line 3!! The Variable is only in read"});
+  EXPECT_EQ(kinds.front(), ui::MessageKind::Error);
+  EXPECT_EQ(Cell(kFanStatus, kWrite), "N");
+  EXPECT_FALSE(window->List_EDE_Var[kFanStatus].write);
+
+  ClickCheck(kMode, kWrite);  // commandable: clearing and ticking again are both taken
+  EXPECT_FALSE(window->List_EDE_Var[kMode].write);
+  ClickCheck(kMode, kWrite);
+  EXPECT_TRUE(window->List_EDE_Var[kMode].write);
+  ClickCheck(0, kImport);
+  EXPECT_FALSE(window->List_EDE_Var[0].import);
+  EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(ImportWindow, SwapHeaderDoubleClickFollowsTheFirstRow) {
+  Show();
+  DoubleClickHeader(kReadSwap);
+  EXPECT_EQ(Column(kReadSwap), "YYYYY");
+  EXPECT_TRUE(window->List_EDE_Var[3].Swap_Read);
+  EXPECT_EQ(Column(kWriteSwap), "NNNNN");
+
+  ClickCheck(0, kReadSwap);  // first row cleared: the next double click sets every row
+  DoubleClickHeader(kReadSwap);
+  EXPECT_EQ(Column(kReadSwap), "YYYYY");
+  DoubleClickHeader(kReadSwap);
+  EXPECT_EQ(Column(kReadSwap), "NNNNN");
+  DoubleClickHeader(kName);
+  EXPECT_EQ(Column(kReadSwap) + Column(kWriteSwap), "NNNNNNNNNN");
+}
+
+TEST_F(ImportWindow, SelectAllAndUnselectAllSetEveryImportTick) {
+  Show();
+  Click(window->Btn_Unselect_All);
+  EXPECT_EQ(Column(kImport), "NNNNN");
+  EXPECT_FALSE(window->List_EDE_Var[4].import);
+  Click(window->Btn_Select_All);
+  EXPECT_EQ(Column(kImport), "YYYYY");
+  EXPECT_TRUE(window->List_EDE_Var[4].import);
+}
+
+TEST_F(ImportWindow, OkChecksTheDeviceAddressForTheBACnetType) {
+  struct Case {
+    int type;
+    const char* address;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {0, "10.0.0.300", "Error!! IP Address is not correct"},
+      {0, "10.0.0", "Error!! IP Address is not correct"},
+      {0, "10.0.0.5", nullptr},
+      {1, "255", "Error!! Slave ID must be between 0 and 254"},
+      {1, "254", nullptr},
+      {2, "anything", nullptr},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    window->App_BACnet_Type = c.type;
+    Show();
+    window->E_Address->setText(QString::fromLatin1(c.address));
+    Click(window->Btn_OK);
+    if (c.message) {
+      EXPECT_EQ(messages, QStringList{c.message}) << c.address;
+      EXPECT_TRUE(window->isVisible()) << c.address;
+      window->hide();
+    } else {
+      EXPECT_TRUE(messages.isEmpty()) << c.address;
+      EXPECT_EQ(window->result(), QDialog::Accepted) << c.address;
+      EXPECT_FALSE(window->isVisible()) << c.address;
+    }
+  }
+}
+
+TEST_F(ImportWindow, EveryShowingRereadsTheFileAndKeepsAddressAndIntegrity) {
+  Show();
+  Click(window->Btn_Unselect_All);
+  window->E_Address->setText(QStringLiteral("7"));
+  window->CB_Registers_Integrity->setChecked(true);
+  Click(window->Btn_Cancel);
+  EXPECT_EQ(window->result(), QDialog::Rejected);
+  EXPECT_FALSE(window->List_EDE_Var[0].import) << "the objects stay readable after closing";
+
+  Show();
+  EXPECT_EQ(Column(kImport), "YYYYY");
+  EXPECT_EQ(window->DeviceAddress(), "7");
+  EXPECT_TRUE(window->RegistersIntegrity());
+}
+
+TEST_F(ImportWindow, AFileThatCannotBeReadIsReportedAndListsNothing) {
+  window->EDE_File = app.path() + "/missing.csv";
+  Show();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("missing.csv")) << messages[0].toStdString();
+  EXPECT_EQ(grid()->rowCount(), 1);
+  EXPECT_TRUE(window->List_EDE_Var.empty());
+  ClickCheck(0, kImport);
+  EXPECT_EQ(Cell(0, kImport), "");
+}
+
+TEST_F(ImportWindow, AMelcohitFileWithShortLinesIsReadAndTheLinesNamed) {
+  window->EDE_File = app.path() + "/melcohit.csv";
+  test::WriteFile(window->EDE_File,
+                  "PROJECT_NAME;Plant\nV;1\nT;1\nAUTHOR_OF_LAST_CHANGE;Melcohit\nL;2\n\n"
+                  "#mandatory;mandatory;mandatory;mandatory;mandatory;optional\n# keyname;columns\n"
+                  "K1;1;AI_1;0;1;Room;0;x;-10;10;N;0;0;2;0;N;N;N;1000;1000;Y;N;8;3;\n"
+                  "K2;1;AI_2;0;2;Hall;0;x;-10;10;N;\n");
+  Show();
+  EXPECT_TRUE(window->Melcohit);
+  ASSERT_EQ(grid()->rowCount(), 2);
+  EXPECT_EQ(Cell(0, kReadSwap), "Y");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(kinds[0], ui::MessageKind::Warning);
+  EXPECT_TRUE(messages[0].contains(": 10.")) << messages[0].toStdString();
+}
+
+}  // namespace
+}  // namespace rudoridavu
