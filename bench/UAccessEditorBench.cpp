@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/ConfigurationProjects.h"
+#include "app/UApplicationWindows.h"
+#include "app/Workspace.h"
+#include "bacnet/AccessTablesFile.h"
+#include "bacnet/UBACnetAccess.h"
+#include "comm/ParGenFile.h"
+#include "i18n/StringTable.h"
+
+namespace {
+
+using namespace rudoridavu;
+
+// Two full tables with every field filled, as a big site's configuration has them.
+AccessTables FullTables() {
+  AccessTables tables;
+  for (std::size_t i = 0; i < kTableRows; ++i) {
+    const std::string n = std::to_string(i);
+    tables.read[i] = {"Y", "192.168.10." + std::to_string(i % 250), "Analog Input", n, "Present Value (85)", "4", "Y",
+                      "1200", "6", "0,0,0,0,0," + std::to_string(i % 250), "1000", "3",
+                      std::to_string(4 * (i % 512)), "0", "N", "Y", "0.1", "Room temperature of zone " + n};
+    tables.write[i] = {"Y", "192.168.10." + std::to_string(i % 250), "Analog Output", "Real", n, "Present Value (85)",
+                       "8", "4", "Y", "1200", "6", "0,0,0,0,0," + std::to_string(i % 250), "Y", "N", "Y", "1000",
+                       "3", std::to_string(4 * (i % 512)), "0", "N", "Y", "0.1", "Setpoint " + n};
+  }
+  return tables;
+}
+
+struct Application {
+  Application() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rudoridavu-bench-XXXXXX").string();
+    folder = ::mkdtemp(pattern.data());
+    workspace = std::make_unique<Workspace>(folder);
+    workspace->StartUp(texts);
+    CreateConfiguration(*workspace, "Big site");
+    std::string error;
+    WriteParGen(workspace->ParGenPath(), CommunicationParameters::Defaults(), error);
+    WriteAccessTables(workspace->BACnetAccessPath(), FullTables(), error);
+    windows = std::make_unique<ApplicationWindows>(*workspace, texts, MainWindowServices{});
+    windows->Main().show();
+    QCoreApplication::processEvents();
+  }
+  ~Application() {
+    windows.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::string folder;
+  StringTable texts;
+  std::unique_ptr<Workspace> workspace;
+  std::unique_ptr<ApplicationWindows> windows;
+};
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;
+}
+
+// "Set BACnet Access" on a configuration with 512 + 512 full rows: the file
+// read, both grids filled and painted, then the window closed.
+void BM_AccessEditorShowAndClose(benchmark::State& state) {
+  Application application;
+  QDialog* editor = application.windows->Windows().accessEditor;
+  for (auto _ : state) {
+    editor->show();
+    editor->repaint();
+    QCoreApplication::processEvents();
+    editor->reject();
+    QCoreApplication::processEvents();
+  }
+  // The whole desktop program with the editor open, as a technician has it.
+  editor->show();
+  editor->repaint();
+  QCoreApplication::processEvents();
+  state.counters["peak_MB"] = PeakMegabytes();
+  editor->reject();
+}
+BENCHMARK(BM_AccessEditorShowAndClose)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
