@@ -12,6 +12,8 @@
 #include "app/UOpenConf.h"
 #include "app/USoftOptions.h"
 #include "app/Workspace.h"
+#include "bacnet/UBACnetAccess.h"
+#include "bacnet/UImportEDEFile.h"
 #include "i18n/StringTable.h"
 
 namespace {
@@ -53,6 +55,11 @@ int main(int argc, char** argv) {
     Save(windows.Windows().openConf, output, "open-configuration.png");
     Save(windows.Windows().softOptions, output, "software-options.png");
     Save(windows.Windows().parGen, output, "communication.png");
+    auto* access = static_cast<rudoridavu::TFBACnetAccess*>(windows.Windows().accessEditor);
+    Save(access, output, "access-editor.png");
+    access->FImportEDEFile->EDE_File = RUDORIDAVU_SAMPLE_EDE;
+    access->FImportEDEFile->App_BACnet_Type = 0;
+    Save(access->FImportEDEFile, output, "ede-import.png");
   }
   std::filesystem::remove_all(app);
   return 0;

@@ -79,6 +79,9 @@ TableGrid::TableGrid(QWidget* parent) : QTableView(parent) {
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   verticalHeader()->setMinimumWidth(32);
+  // Spreadsheet rows: as tall as a line of text needs, so a small window shows many.
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 }
 
 void TableGrid::Adopt(TableGridModel* model) {
