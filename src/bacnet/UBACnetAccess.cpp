@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -125,6 +126,15 @@ void TFBACnetAccess::showEvent(QShowEvent* event) {
     }
   }
   QDialog::showEvent(event);
+}
+
+void TFBACnetAccess::keyPressEvent(QKeyEvent* event) {
+  // Escape drops a cell's edit; a second one must not throw away the whole table.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TFBACnetAccess::FormShow() {

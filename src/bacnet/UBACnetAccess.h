@@ -59,6 +59,7 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetKeyColumn();

@@ -281,6 +281,8 @@ TEST_F(AccessEditor, CancelWritesNothingAndTheNextShowingStartsFromTheFile) {
   Show();
 
   Type(window->ACG1, 0, kMnemonic, "changed");
+  QTest::keyClick(window->ACG1, Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible()) << "Escape belongs to the cells, not to the window";
   Click(window->Btn_Cancel);
   EXPECT_EQ(window->result(), QDialog::Rejected);
   EXPECT_FALSE(window->isVisible());
