@@ -23,6 +23,7 @@
 #include "ui/TitlePanel.h"
 #include "ui/TitledDialogLayout.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 
 namespace rudoridavu {
 namespace {
@@ -119,11 +120,7 @@ void TFBACnetAccess::showEvent(QShowEvent* event) {
   // A restore from the task bar is not a new showing.
   if (!event->spontaneous()) {
     FormShow();
-    if (QScreen* screen = this->screen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    ui::CenterOnScreen(this);
   }
   QDialog::showEvent(event);
 }

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QValidator>
@@ -17,6 +16,7 @@
 #include "ui/LightButton.h"
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 
 namespace rudoridavu {
 namespace {
@@ -320,11 +320,7 @@ void TFParGen::showEvent(QShowEvent* event) {
   // A restore from the task bar is not a new showing.
   if (!event->spontaneous()) {
     FormShow();
-    if (QScreen* screen = this->screen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    ui::CenterOnScreen(this);
     KeepOnScreen();
   }
   QDialog::showEvent(event);
