@@ -13,6 +13,7 @@
 #include "platform/HttpGet.h"
 #include "ui/ProgramWaitNotice.h"
 #include "ui/UiStyle.h"
+#include "update/UBootTCP.h"
 
 namespace rudoridavu {
 
@@ -28,8 +29,15 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
   if (services.openUrl) windows_.softOptions->SetUrlOpener(services.openUrl);
   auto* parGen = new TFParGen(workspace, texts, main);
   windows_.parGen = parGen;
+  auto* bootTcp = new TFBootTCP(
+      workspace, texts,
+      [main](const std::string& program, const std::vector<std::string>& arguments, int tipo) {
+        main->Start_Program(program, arguments, tipo);
+      },
+      main);
+  windows_.deviceUpdate = bootTcp;
 
-  windows_.languageOrder = {main, windows_.newProject, windows_.openConf, windows_.softOptions, parGen};
+  windows_.languageOrder = {main, windows_.newProject, windows_.openConf, windows_.softOptions, parGen, bootTcp};
   main->SetStepWindows(windows_);
 }
 
