@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     Save(windows.Windows().openConf, output, "open-configuration.png");
     Save(windows.Windows().softOptions, output, "software-options.png");
     Save(windows.Windows().parGen, output, "communication.png");
+    Save(windows.Windows().deviceUpdate, output, "device-update.png");
   }
   std::filesystem::remove_all(app);
   return 0;
