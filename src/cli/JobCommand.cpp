@@ -1,3 +1,4 @@
+#include "app/Workspace.h"
 #include "cli/CliCommon.h"
 #include "platform/Folders.h"
 #include "platform/ProgramStart.h"
@@ -32,7 +33,8 @@ int RunJob(CliContext& context, const JobOptions& options) {
     PrintError(options.projectDir + ": no such configuration folder");
     return kFileError;
   }
-  UpdateJob job{JoinIpParts(parts), JoinPath(options.appDir, "MASTER"), options.projectDir, {}};
+  const Workspace folders(options.appDir);
+  UpdateJob job{JoinIpParts(parts), folders.MasterDir, options.projectDir, {}};
   job.choices = {!options.noFirmware, !options.noReadFirmware, !options.noConf, !options.noReadConf};
   const std::string jobPath = UpdateJobPath(options.appDir);
   std::string error;

@@ -61,6 +61,8 @@ const CheckCase kCases[] = {
     {"AnswersAfterTheWait", [](int) { return true; }, 411ms, PingVerdict::NotFound, kPingSilent, 25, 25 * 410ms},
 };
 
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
 class ReachabilityCases : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(ReachabilityCases, EndsWithTheVerdictOfTheLastTry) {

@@ -143,6 +143,13 @@ const JobCase kJobCases[] = {
     {{false, false, false, false}, "", ""},
 };
 
+std::string BoxesName(const UpdateChoices& c) {
+  return std::string("Firmware") + (c.CB_Firmware ? "1" : "0") + "ReadFirm" + (c.CB_Read_Firm ? "1" : "0") + "Conf" +
+         (c.CB_Conf ? "1" : "0") + "ReadConf" + (c.CB_Read_Conf ? "1" : "0");
+}
+
+void PrintTo(const JobCase& c, std::ostream* out) { *out << BoxesName(c.choices); }
+
 class UpdateJobBoxes : public testing::TestWithParam<JobCase> {};
 
 TEST_P(UpdateJobBoxes, WritesTheTreeOfItsOperations) {
@@ -151,7 +158,8 @@ TEST_P(UpdateJobBoxes, WritesTheTreeOfItsOperations) {
   EXPECT_EQ(ActualTree(UpdateJobText(job)), ExpectedTree("192.168.2.205", c.standard, c.esp32));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCombination, UpdateJobBoxes, testing::ValuesIn(kJobCases));
+INSTANTIATE_TEST_SUITE_P(EveryCombination, UpdateJobBoxes, testing::ValuesIn(kJobCases),
+                         [](const testing::TestParamInfo<JobCase>& info) { return BoxesName(info.param.choices); });
 
 TEST(UpdateJob, StartsWithTheRootAndKeepsTheAddressAsTyped) {
   const std::string text = UpdateJobText({" 10 .0.0.x", kMaster, kProject, {}});

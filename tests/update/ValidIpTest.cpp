@@ -30,6 +30,14 @@ const IpCase kCases[] = {
     {"192,168,2,205", false, {}},
 };
 
+void PrintTo(const IpCase& c, std::ostream* out) {
+  std::string shown = c.text;
+  for (char& ch : shown) {
+    if (ch == ' ') ch = '_';
+  }
+  *out << '[' << shown << ']';
+}
+
 class ValidIpCases : public testing::TestWithParam<IpCase> {};
 
 TEST_P(ValidIpCases, SplitsAndChecksTheFourParts) {
