@@ -107,6 +107,24 @@ TEST_F(CliJob, RunWithoutTheToolKeepsTheJobAndNamesTheTool) {
   EXPECT_TRUE(std::filesystem::exists(JobPath()));
 }
 
+TEST_F(CliJob, CompileThenJobRunIsTheUpdateRoad) {
+  const std::string site = project / "Site";
+  std::filesystem::copy(std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample", site,
+                        std::filesystem::copy_options::recursive);
+  // The stand-in tool finds every image its job names, or fails.
+  WriteTool(
+      "grep -o '<Ope_FileName>[^<]*' Ethernet_Update.xml | cut -c15- > named.txt\n"
+      "while read -r file; do case \"$file\" in *.bin) [ -s \"$file\" ] || exit 3;; esac; done < named.txt\n"
+      "echo ran > tool-ran.txt\n");
+  ASSERT_EQ(RunCli({"compile", site}).exitCode, 0);
+  test::CliRun run = RunCli({"job", site, "--app-dir", app.path(), "--ip", "127.0.0.1", "--run"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(test::ReadFile(app / "tool-ran.txt"), "ran\n");
+  EXPECT_EQ(test::ReadFile(app / "named.txt"),
+            app / "MASTER/sim40521.sim\n" + site + "/bin/bank2.bin\n" + site + "/bin/bank1.bin\n" + app.path() +
+                "/MASTER/Sim40521_ESP32.sim\n" + site + "/bin/bank1_ESP32.bin\n" + site + "/bin/bank2_ESP32.bin\n");
+}
+
 TEST(CliPing, LoopbackIsFound) {
   test::CliRun run = RunCli({"ping", "127.0.0.1"});
   if (run.exitCode == 2 && run.err.find("cannot open an ICMP socket") != std::string::npos) {
