@@ -59,10 +59,10 @@ void Flatten(pugi::xml_node node, const std::string& parent, std::vector<std::st
 }
 
 // One operation "key:R:A": R its read-back text, A its go-to-application-after text.
-void AddOperation(const std::string& parent, const std::string& spec, std::vector<std::string>& lines) {
-  const std::string key = spec.substr(0, spec.find(':'));
-  const std::string readBack = spec.substr(spec.size() - 3, 1);
-  const std::string after = spec.substr(spec.size() - 1);
+void AddOperation(const std::string& parent, const std::string& entry, std::vector<std::string>& lines) {
+  const std::string key = entry.substr(0, entry.find(':'));
+  const std::string readBack = entry.substr(entry.size() - 3, 1);
+  const std::string after = entry.substr(entry.size() - 1);
   const ExpectedOperation& op = Operations().at(key);
   const std::string path = parent + "/Operation";
   lines.push_back(path);
@@ -82,11 +82,11 @@ void AddOperation(const std::string& parent, const std::string& spec, std::vecto
   lines.push_back(path + "/Ope_GoToApp_After=" + after);
 }
 
-void AddOperations(const std::string& parent, const std::string& specs, std::vector<std::string>& lines) {
+void AddOperations(const std::string& parent, const std::string& entries, std::vector<std::string>& lines) {
   const std::string path = parent + "/Operations";
-  lines.push_back(specs.empty() ? path + "=" : path);
-  std::istringstream in(specs);
-  for (std::string spec; in >> spec;) AddOperation(path, spec, lines);
+  lines.push_back(entries.empty() ? path + "=" : path);
+  std::istringstream in(entries);
+  for (std::string entry; in >> entry;) AddOperation(path, entry, lines);
 }
 
 std::vector<std::string> ExpectedTree(const std::string& ip, const std::string& standard, const std::string& esp32) {
