@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     access->FImportEDEFile->EDE_File = RUDORIDAVU_SAMPLE_EDE;
     access->FImportEDEFile->App_BACnet_Type = 0;
     Save(access->FImportEDEFile, output, "ede-import.png");
+    Save(windows.Windows().deviceUpdate, output, "device-update.png");
   }
   std::filesystem::remove_all(app);
   return 0;

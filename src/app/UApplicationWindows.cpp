@@ -14,6 +14,7 @@
 #include "platform/HttpGet.h"
 #include "ui/ProgramWaitNotice.h"
 #include "ui/UiStyle.h"
+#include "update/UBootTCP.h"
 
 namespace rudoridavu {
 
@@ -31,9 +32,17 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
   windows_.parGen = parGen;
   auto* accessEditor = new TFBACnetAccess(workspace, texts, main);
   windows_.accessEditor = accessEditor;
+  auto* bootTcp = new TFBootTCP(
+      workspace, texts,
+      [main](const std::string& program, const std::vector<std::string>& arguments, int tipo) {
+        main->Start_Program(program, arguments, tipo);
+      },
+      main);
+  windows_.deviceUpdate = bootTcp;
 
   // The EDE import window is left out: it keeps the texts of the start-up language.
-  windows_.languageOrder = {main, windows_.newProject, windows_.openConf, windows_.softOptions, parGen, accessEditor};
+  windows_.languageOrder = {main,   windows_.newProject, windows_.openConf, windows_.softOptions,
+                            parGen, accessEditor,        bootTcp};
   main->SetStepWindows(windows_);
 }
 

@@ -58,6 +58,8 @@ void AddTablesCommand(CLI::App& app, CliContext& context, std::vector<Command>& 
 void AddCompileCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 void AddEdeCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 void AddCheckVersionCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+void AddJobCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+void AddPingCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 
 // Reads the BACnet type and both tables of a configuration folder; the
 // BACnet type notice goes to standard error as a warning. nullopt (reported)

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
   AddStringsCommand(app, context, commands);
   AddSettingsCommand(app, context, commands);
   AddCheckVersionCommand(app, context, commands);
+  AddJobCommand(app, context, commands);
+  AddPingCommand(app, context, commands);
 
   try {
     app.parse(argc, argv);

@@ -98,12 +98,17 @@ TEST_F(MainWindow, OpenConfirmedWithNothingChosenLeavesNoneOpen) {
   EXPECT_EQ(main().L_Name_Conf->text(), "None Configuration Opened ");
 }
 
-TEST_F(MainWindow, UpdateDeviceCompilesTheOpenConfiguration) {
+TEST_F(MainWindow, UpdateDeviceCompilesTheOpenConfigurationThenShowsTheDeviceUpdateWindow) {
   OpenSampleCopy("Plant C");
+  QString shown;
+  OnNextWindow([&](QDialog* dialog) {
+    shown = dialog->objectName();
+    return int(QDialog::Rejected);
+  });
   Click(main().Btn_CreateBin);
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(kinds[0], ui::MessageKind::Information);
-  EXPECT_TRUE(messages[0].contains("bank2_ESP32.bin (288 bytes)")) << messages[0].toStdString();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+  EXPECT_EQ(shown, "TFBootTCP");
+  EXPECT_EQ(std::filesystem::file_size(workspace.ActiveProjectDir + "/bin/bank2_ESP32.bin"), 288u);
   EXPECT_EQ(main().Bank_Type, 0);
   EXPECT_TRUE(FileExists(workspace.ActiveProjectDir + "/bin/bank1.bin"));
 }

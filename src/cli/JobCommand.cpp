@@ -1,0 +1,84 @@
+#include "app/Workspace.h"
+#include "cli/CliCommon.h"
+#include "platform/Folders.h"
+#include "platform/ProgramStart.h"
+#include "update/ReachabilityCheck.h"
+#include "update/UpdateJob.h"
+#include "update/ValidIp.h"
+
+namespace rudoridavu::cli {
+namespace {
+
+struct JobOptions {
+  std::string projectDir;
+  std::string appDir;
+  std::string ip;
+  bool noFirmware = false;
+  bool noReadFirmware = false;
+  bool noConf = false;
+  bool noReadConf = false;
+  bool run = false;
+};
+
+const char* WaitText(WaitResult result) {
+  return result == WaitResult::Ended ? "ended" : result == WaitResult::StillRunning ? "still_running" : "not_started";
+}
+
+// Writes the job as the Execute button does, the address taken into the four
+// fields as the window takes the remembered one; --run then starts the tool.
+int RunJob(CliContext& context, const JobOptions& options) {
+  IpParts parts;
+  if (!Valid_IP(options.ip, parts)) return PrintRefusal(context.texts[kCheckAddressSlot]);
+  if (!FolderExists(options.projectDir)) {
+    PrintError(options.projectDir + ": no such configuration folder");
+    return kFileError;
+  }
+  const Workspace folders(options.appDir);
+  UpdateJob job{JoinIpParts(parts), folders.MasterDir, options.projectDir, {}};
+  job.choices = {!options.noFirmware, !options.noReadFirmware, !options.noConf, !options.noReadConf};
+  const std::string jobPath = UpdateJobPath(options.appDir);
+  std::string error;
+  if (!WriteUpdateJob(jobPath, job, error)) {
+    PrintError(error);
+    return kFileError;
+  }
+  Json result{{"job", jobPath}};
+  if (!options.run) {
+    PrintJson(result);
+    return kSuccess;
+  }
+
+  const std::string tool = UpdateToolPath(options.appDir);
+  SteadyClock clock;
+  ProgramWait program = StartProgram(tool, {}, kProgramShown);
+  const WaitResult waited = WaitForProgram(program, kProgramWaitLimit, clock, {});
+  result["tool"] = tool;
+  result["wait"] = WaitText(waited);
+  PrintJson(result);
+  if (waited == WaitResult::NotStarted) {
+    PrintError(program.Error());
+    return kFileError;
+  }
+  if (waited == WaitResult::StillRunning) PrintWarning(tool + " still runs after the wait limit; it was left running");
+  return kSuccess;
+}
+
+}  // namespace
+
+void AddJobCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands) {
+  auto options = std::make_shared<JobOptions>();
+  CLI::App* parser = app.add_subcommand("job", "Write the update job file as the device update window's Execute does");
+  parser->add_option("PROJECT_DIR", options->projectDir, "Configuration folder (its bin folder holds the banks)")
+      ->required();
+  parser->add_option("--app-dir", options->appDir, "Application folder: job file, update tool, MASTER folder")
+      ->required();
+  parser->add_option("--ip", options->ip, "The converter's IPv4 address")->required();
+  parser->add_flag("--no-firmware", options->noFirmware, "Do not write the firmware");
+  parser->add_flag("--no-read-firmware", options->noReadFirmware, "Do not read the firmware back");
+  parser->add_flag("--no-conf", options->noConf, "Do not write the configuration");
+  parser->add_flag("--no-read-conf", options->noReadConf, "Do not read the configuration back");
+  parser->add_flag("--run", options->run, "Then start the update tool and wait for it");
+  commands.push_back({parser, [&context, options] { return RunJob(context, *options); }});
+}
+
+}  // namespace rudoridavu::cli

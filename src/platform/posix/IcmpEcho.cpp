@@ -1,0 +1,150 @@
+#include "platform/IcmpEcho.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/ip_icmp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace rudoridavu {
+namespace {
+
+constexpr std::size_t kIcmpHeaderSize = 8;
+constexpr std::size_t kLargestIpHeader = 60;
+
+std::uint16_t InternetChecksum(const std::vector<unsigned char>& bytes) {
+  std::uint32_t sum = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) sum += (bytes[i] << 8) | bytes[i + 1];
+  if (bytes.size() % 2 != 0) sum += bytes.back() << 8;
+  while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+  return static_cast<std::uint16_t>(~sum);
+}
+
+std::uint16_t Read16(const unsigned char* at) { return static_cast<std::uint16_t>((at[0] << 8) | at[1]); }
+
+class SocketEchoClient final : public EchoClient {
+ public:
+  SocketEchoClient() : id_(static_cast<std::uint16_t>(::getpid() ^ (NextInstance() << 10))) {}
+  ~SocketEchoClient() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  SocketEchoClient(const SocketEchoClient&) = delete;
+  SocketEchoClient& operator=(const SocketEchoClient&) = delete;
+
+  EchoSend Send(const std::string& address) override {
+    waiting_ = false;
+    received_ = 0;
+    std::uint8_t octets[4];
+    if (!ReadDottedIpv4(address, octets)) return {"cannot resolve \"" + address + "\": not a dotted IPv4 address"};
+    if (kIcmpHeaderSize + address.size() > kEchoPacketLimit) return {"the echo data is too long"};
+    std::string error;
+    if (!Open(error)) return {error};
+
+    ++sequence_;
+    data_ = address;
+    std::vector<unsigned char> packet(kIcmpHeaderSize, 0);
+    packet[0] = ICMP_ECHO;
+    packet[4] = static_cast<unsigned char>(id_ >> 8);
+    packet[5] = static_cast<unsigned char>(id_ & 0xFF);
+    packet[6] = static_cast<unsigned char>(sequence_ >> 8);
+    packet[7] = static_cast<unsigned char>(sequence_ & 0xFF);
+    packet.insert(packet.end(), address.begin(), address.end());
+    const std::uint16_t checksum = InternetChecksum(packet);
+    packet[2] = static_cast<unsigned char>(checksum >> 8);
+    packet[3] = static_cast<unsigned char>(checksum & 0xFF);
+
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    std::memcpy(&target.sin_addr, octets, 4);
+    ssize_t sent;
+    do {
+      sent = ::sendto(fd_, packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+    } while (sent < 0 && errno == EINTR);
+    if (sent < 0) return {"cannot send an echo request to " + address + ": " + std::strerror(errno)};
+    waiting_ = true;
+    return {};
+  }
+
+  std::size_t Received() override {
+    if (!waiting_) return received_;
+    unsigned char buffer[kEchoPacketLimit + kLargestIpHeader];
+    for (;;) {
+      const ssize_t got = ::recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return 0;  // nothing more for now (EAGAIN) or nothing usable
+      }
+      const std::size_t size = OurReplySize(buffer, static_cast<std::size_t>(got));
+      if (size > 0) {
+        waiting_ = false;
+        received_ = size;
+        return received_;
+      }
+    }
+  }
+
+ private:
+  static unsigned NextInstance() {
+    static unsigned instances = 0;
+    return ++instances;
+  }
+
+  bool Open(std::string& error) {
+    if (fd_ >= 0) return true;
+    fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
+    if (fd_ >= 0) {
+      datagram_ = true;
+      return true;
+    }
+    const int datagramErr = errno;
+    fd_ = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+    if (fd_ >= 0) {
+      datagram_ = false;
+      return true;
+    }
+    const int rawErr = errno;
+    error = std::string("cannot open an ICMP socket: an ICMP datagram socket is refused (") +
+            std::strerror(datagramErr) +
+            "; net.ipv4.ping_group_range must include the user's group) and a raw socket is refused (" +
+            std::strerror(rawErr) + "; it needs CAP_NET_RAW)";
+    return false;
+  }
+
+  // The ICMP size of the packet when it is the reply to our last request, else 0.
+  // A raw socket hands over the IP header and every ICMP packet of the host (our
+  // own request on loopback too); a datagram socket hands over the ICMP message
+  // of replies to its own identifier only, which the system chose for it.
+  std::size_t OurReplySize(const unsigned char* packet, std::size_t size) const {
+    if (!datagram_) {
+      if (size < 20 || (packet[0] >> 4) != 4) return 0;
+      const std::size_t header = static_cast<std::size_t>(packet[0] & 0x0F) * 4;
+      if (header < 20 || size < header) return 0;
+      packet += header;
+      size -= header;
+    }
+    if (size < kIcmpHeaderSize || packet[0] != ICMP_ECHOREPLY || packet[1] != 0) return 0;
+    if (!datagram_ && Read16(packet + 4) != id_) return 0;
+    if (Read16(packet + 6) != sequence_) return 0;
+    const std::size_t dataSize = size - kIcmpHeaderSize;
+    if (dataSize != data_.size() || std::memcmp(packet + kIcmpHeaderSize, data_.data(), dataSize) != 0) return 0;
+    return size;
+  }
+
+  int fd_ = -1;
+  bool datagram_ = false;
+  const std::uint16_t id_;
+  std::uint16_t sequence_ = 0;
+  std::string data_;
+  bool waiting_ = false;
+  std::size_t received_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<EchoClient> MakeSystemEchoClient() { return std::make_unique<SocketEchoClient>(); }
+
+}  // namespace rudoridavu

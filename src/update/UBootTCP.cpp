@@ -1,0 +1,299 @@
+#include "update/UBootTCP.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "platform/ProgramStart.h"
+#include "ui/Dialogs.h"
+#include "ui/LightButton.h"
+#include "ui/TitlePanel.h"
+#include "ui/UiStyle.h"
+#include "update/ReachabilityCheck.h"
+#include "update/ValidIp.h"
+
+namespace rudoridavu {
+namespace {
+
+using ui::Q;
+
+constexpr int kCaptionSlot = 2300;
+constexpr int kInsertAddressSlot = 2301;
+constexpr int kCheckConnectionSlot = 2302;
+constexpr int kPingSlot = 2303;
+constexpr int kCancelSlot = 2304;
+constexpr int kNextSlot = 2305;
+constexpr int kOptionsSlot = 2306;
+constexpr int kFirmwareSlot = 2307;
+constexpr int kReadFirmwareSlot = 2308;
+constexpr int kConfigurationSlot = 2309;
+constexpr int kReadConfigurationSlot = 2310;
+constexpr int kExecuteSlot = 2311;
+constexpr int kNotInNetworkSlot = 2315;
+// The device named after the address prompt.
+constexpr const char* kPromptDevice = " GX40521";
+
+const QColor kFoundGreen(0, 128, 0);
+const QColor kNotFoundRed(255, 0, 0);
+
+QLineEdit* MakeOctetField(const char* name, QWidget* parent) {
+  auto* field = new QLineEdit(QStringLiteral("0"), parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setFixedWidth(44);
+  field->setAlignment(Qt::AlignCenter);
+  return field;
+}
+
+QLabel* MakeLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QCheckBox* MakeBox(const char* name, QWidget* parent) {
+  auto* box = new QCheckBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setChecked(true);
+  return box;
+}
+
+ui::LightButton* MakeButton(const char* name, QWidget* parent) {
+  auto* button = new ui::LightButton(QString::fromLatin1(name), ui::kStepYellow, parent);
+  button->setMinimumSize(90, 26);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QHBoxLayout* Indented(QWidget* box) {
+  auto* row = new QHBoxLayout;
+  row->addSpacing(22);
+  row->addWidget(box);
+  return row;
+}
+
+}  // namespace
+
+TFBootTCP::TFBootTCP(Workspace& workspace, const StringTable& texts, ProgramStarter startProgram, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      workspace_(workspace),
+      texts_(texts),
+      startProgram_(std::move(startProgram)),
+      systemEcho_(MakeSystemEchoClient()) {
+  setObjectName(QStringLiteral("TFBootTCP"));
+  ui::ApplyWindowStyle(this);
+  SetEchoClient(nullptr, nullptr);
+  LayOut();
+
+  for (QLineEdit* field : {E_IP1, E_IP2, E_IP3, E_IP4}) {
+    connect(field, &QLineEdit::textEdited, this, &TFBootTCP::AddressEdited);
+  }
+  for (QLineEdit* field : {E_IP1, E_IP2, E_IP3}) field->installEventFilter(this);
+  connect(Btn_Ping, &QPushButton::clicked, this, &TFBootTCP::Btn_PingClick);
+  connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Btn_Next, &QPushButton::clicked, this, &TFBootTCP::Btn_NextClick);
+  connect(Btn_Execute, &QPushButton::clicked, this, &TFBootTCP::Btn_ExecuteClick);
+
+  setFixedSize(350, 233);
+  ShowPage(1);
+  Set_Lang();
+}
+
+TFBootTCP::~TFBootTCP() = default;
+
+void TFBootTCP::LayOut() {
+  Title = new ui::TitlePanel(this);
+
+  Page1 = new QWidget(this);
+  Page1->setObjectName(QStringLiteral("Page1"));
+  L_Insert_IP = MakeLabel("L_Insert_IP", Page1);
+  E_IP1 = MakeOctetField("E_IP1", Page1);
+  E_IP2 = MakeOctetField("E_IP2", Page1);
+  E_IP3 = MakeOctetField("E_IP3", Page1);
+  E_IP4 = MakeOctetField("E_IP4", Page1);
+  auto* address = new QHBoxLayout;
+  address->setSpacing(2);
+  for (QLineEdit* field : {E_IP1, E_IP2, E_IP3, E_IP4}) {
+    if (field != E_IP1) address->addWidget(new QLabel(QStringLiteral("."), Page1));
+    address->addWidget(field);
+  }
+  address->addStretch();
+  L_Check = MakeLabel("L_Check", Page1);
+  Btn_Ping = MakeButton("Btn_Ping", Page1);
+  auto* check = new QHBoxLayout;
+  check->addWidget(L_Check);
+  check->addStretch();
+  check->addWidget(Btn_Ping);
+  L_Result = MakeLabel("L_Result", Page1);
+  QFont bold = L_Result->font();
+  bold.setBold(true);
+  L_Result->setFont(bold);
+  Btn_Cancel = MakeButton("Btn_Cancel", Page1);
+  Btn_Next = MakeButton("Btn_Next", Page1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Btn_Cancel);
+  buttons->addWidget(Btn_Next);
+  auto* page1 = new QVBoxLayout(Page1);
+  page1->setContentsMargins(16, 0, 16, 10);
+  page1->setSpacing(4);
+  page1->addWidget(L_Insert_IP);
+  page1->addLayout(address);
+  page1->addLayout(check);
+  page1->addWidget(L_Result);
+  page1->addStretch();
+  page1->addLayout(buttons);
+
+  Page2 = new QWidget(this);
+  Page2->setObjectName(QStringLiteral("Page2"));
+  L_Options = MakeLabel("L_Options", Page2);
+  L_Options->setFont(bold);
+  CB_Firmware = MakeBox("CB_Firmware", Page2);
+  CB_Read_Firm = MakeBox("CB_Read_Firm", Page2);
+  CB_Conf = MakeBox("CB_Conf", Page2);
+  CB_Read_Conf = MakeBox("CB_Read_Conf", Page2);
+  Btn_Execute = MakeButton("Btn_Execute", Page2);
+  auto* execute = new QHBoxLayout;
+  execute->addStretch();
+  execute->addWidget(Btn_Execute);
+  auto* page2 = new QVBoxLayout(Page2);
+  page2->setContentsMargins(16, 0, 16, 10);
+  page2->setSpacing(2);
+  page2->addWidget(L_Options);
+  page2->addWidget(CB_Firmware);
+  page2->addLayout(Indented(CB_Read_Firm));
+  page2->addWidget(CB_Conf);
+  page2->addLayout(Indented(CB_Read_Conf));
+  page2->addStretch();
+  page2->addLayout(execute);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(Title);
+  layout->addWidget(Page1, 1);
+  layout->addWidget(Page2, 1);
+}
+
+void TFBootTCP::Set_Lang() {
+  setWindowTitle(Q(texts_[kCaptionSlot]));
+  Title->L_SW_Desc->setText(Q(texts_[kCaptionSlot]));
+  L_Insert_IP->setText(Q(texts_[kInsertAddressSlot] + kPromptDevice));
+  L_Check->setText(Q(texts_[kCheckConnectionSlot]));
+  Btn_Ping->setText(Q(texts_[kPingSlot]));
+  Btn_Cancel->setText(Q(texts_[kCancelSlot]));
+  Btn_Next->setText(Q(texts_[kNextSlot]));
+  L_Options->setText(Q(texts_[kOptionsSlot]));
+  CB_Firmware->setText(Q(texts_[kFirmwareSlot]));
+  CB_Read_Firm->setText(Q(texts_[kReadFirmwareSlot]));
+  CB_Conf->setText(Q(texts_[kConfigurationSlot]));
+  CB_Read_Conf->setText(Q(texts_[kReadConfigurationSlot]));
+  Btn_Execute->setText(Q(texts_[kExecuteSlot]));
+}
+
+void TFBootTCP::SetEchoClient(EchoClient* client, Clock* clock) {
+  echo_ = client != nullptr ? client : systemEcho_.get();
+  clock_ = clock != nullptr ? clock : &systemClock_;
+}
+
+std::string TFBootTCP::AddressText() const {
+  return JoinIpParts({ui::S(E_IP1->text()), ui::S(E_IP2->text()), ui::S(E_IP3->text()), ui::S(E_IP4->text())});
+}
+
+UpdateChoices TFBootTCP::Choices() const {
+  return {CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(), CB_Read_Conf->isChecked()};
+}
+
+void TFBootTCP::ShowPage(int page) {
+  Page1->setVisible(page == 1);
+  Page2->setVisible(page == 2);
+}
+
+void TFBootTCP::ShowResult(int slot, bool good) {
+  QPalette palette = L_Result->palette();
+  palette.setColor(QPalette::WindowText, good ? kFoundGreen : kNotFoundRed);
+  L_Result->setPalette(palette);
+  L_Result->setText(Q(texts_[slot]));
+}
+
+void TFBootTCP::SetChecking(bool checking) {
+  checking_ = checking;
+  // The address stays as checked, and no second check or "Next" starts meanwhile.
+  for (QWidget* control : std::initializer_list<QWidget*>{Btn_Ping, Btn_Next, E_IP1, E_IP2, E_IP3, E_IP4}) {
+    control->setEnabled(!checking);
+  }
+}
+
+void TFBootTCP::AddressEdited() {
+  // A check speaks for the address it was made with only.
+  Esegui_Ping = false;
+  L_Result->clear();
+}
+
+void TFBootTCP::Btn_PingClick() {
+  if (checking_) return;
+  Esegui_Ping = false;
+  PingStatus = kPingNone;
+  L_Result->clear();
+  SetChecking(true);
+  const ReachabilityResult result = CheckReachability(*echo_, AddressText(), *clock_, [this] {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return isVisible();  // closed meanwhile: nobody waits for the answer
+  });
+  SetChecking(false);
+  PingStatus = result.PingStatus;
+  Esegui_Ping = result.verdict == PingVerdict::Found;
+  ShowResult(VerdictSlot(result.verdict), Esegui_Ping);
+}
+
+void TFBootTCP::Btn_NextClick() {
+  if (!Esegui_Ping) {
+    ui::ShowError(this, Q(texts_[kNotInNetworkSlot]));
+    return;
+  }
+  ShowPage(2);
+  workspace_.LastIpAddress = AddressText();
+}
+
+void TFBootTCP::Btn_ExecuteClick() {
+  const UpdateJob job{AddressText(), workspace_.MasterDir, workspace_.ActiveProjectDir, Choices()};
+  std::string error;
+  if (!WriteUpdateJob(UpdateJobPath(workspace_.AppDir), job, error)) {
+    // The tool must never run an earlier job.
+    ui::ShowError(this, Q(error));
+    return;
+  }
+  if (startProgram_) startProgram_(UpdateToolPath(workspace_.AppDir), {}, kProgramShown);
+}
+
+void TFBootTCP::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;  // a restore from the task bar is not a new showing
+  ShowPage(1);
+  L_Result->clear();
+  IpParts parts;
+  if (!workspace_.LastIpAddress.empty() && Valid_IP(workspace_.LastIpAddress, parts)) {
+    E_IP1->setText(Q(parts.ip1));
+    E_IP2->setText(Q(parts.ip2));
+    E_IP3->setText(Q(parts.ip3));
+    E_IP4->setText(Q(parts.ip4));
+  }
+  Esegui_Ping = false;
+}
+
+bool TFBootTCP::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QLatin1String(".")) {
+    QLineEdit* next = watched == E_IP1 ? E_IP2 : watched == E_IP2 ? E_IP3 : watched == E_IP3 ? E_IP4 : nullptr;
+    if (next != nullptr) {
+      if (next->isEnabled() && next->isVisible()) next->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace rudoridavu {
+
+// The job file the update tool finds beside itself in the application folder.
+inline constexpr const char* kUpdateJobFileName = "Ethernet_Update.xml";
+
+// What the user chose to write and to read back.
+struct UpdateChoices {
+  bool CB_Firmware = true;   // write the firmware
+  bool CB_Read_Firm = true;  // read the firmware back after writing
+  bool CB_Conf = true;       // write the configuration
+  bool CB_Read_Conf = true;  // read the configuration back after writing
+};
+
+// Everything a job names.
+struct UpdateJob {
+  std::string ipAddress;   // IP_Address_Dev, as typed
+  std::string masterDir;   // where the firmware images are
+  std::string projectDir;  // the configuration whose bin folder holds the bank images
+  UpdateChoices choices;
+};
+
+// The job file's text: the Ethernet_Update tree with its standard and ESP32
+// sections, operations written only for the ticked boxes.
+std::string UpdateJobText(const UpdateJob& job);
+
+std::string UpdateJobPath(const std::string& appDir);
+// The update tool in the application folder (its name is a build setting).
+std::string UpdateToolPath(const std::string& appDir);
+
+// Replaces the job file at path whole; false with a reason naming the path,
+// the earlier file then untouched.
+bool WriteUpdateJob(const std::string& path, const UpdateJob& job, std::string& error);
+
+}  // namespace rudoridavu

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <pugixml.hpp>
+
+#include "BuildSettings.h"
+#include "support/TempFolder.h"
+
+namespace rudoridavu {
+namespace {
+
+using test::RunCli;
+
+class CliJob : public testing::Test {
+ protected:
+  CliJob() { test::MakeFolders(project / "bin"); }
+
+  std::string JobPath() const { return app / "Ethernet_Update.xml"; }
+  // The operations of each section as "file:readBack" lists.
+  std::vector<std::string> Operations() const {
+    pugi::xml_document job;
+    EXPECT_TRUE(job.load_file(JobPath().c_str()));
+    pugi::xml_node root = job.child("Ethernet_Update");
+    std::vector<std::string> found;
+    for (pugi::xml_node section : {root, root.child("ESP32")}) {
+      for (pugi::xml_node operation : section.child("Operations").children("Operation")) {
+        const std::string file = operation.child_value("Ope_FileName");
+        found.push_back(file.substr(file.rfind('/') + 1) + ":" + operation.child_value("Ope_Read_Back"));
+      }
+    }
+    return found;
+  }
+  std::string WriteTool(const std::string& body) {
+    const std::string tool = app / build::kUpdateToolName;
+    test::WriteFile(tool, "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n" + body);
+    ::chmod(tool.c_str(), 0755);
+    return tool;
+  }
+
+  test::TempFolder app;
+  test::TempFolder project;
+};
+
+TEST_F(CliJob, WritesTheJobForTheBoxesLeftOn) {
+  const std::string dir = project.path();
+  const std::string appDir = app.path();
+  struct Case {
+    const char* flags;
+    std::function<test::CliRun()> run;
+    std::vector<std::string> operations;
+  };
+  const std::vector<Case> cases = {
+      {"none", [&] { return RunCli({"job", dir, "--app-dir", appDir, "--ip", " 127.0.0.1 "}); },
+       {"sim40521.sim:1", "bank2.bin:1", "bank1.bin:1", "Sim40521_ESP32.sim:1", "bank1_ESP32.bin:1",
+        "bank2_ESP32.bin:1"}},
+      {"no read-firmware, no conf",
+       [&] { return RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1", "--no-read-firmware", "--no-conf"}); },
+       {"sim40521.sim:0", "Sim40521_ESP32.sim:0"}},
+      {"no firmware, no read-conf",
+       [&] { return RunCli({"job", dir, "--app-dir", appDir, "--no-firmware", "--ip", "127.0.0.1", "--no-read-conf"}); },
+       {"bank2.bin:0", "bank1.bin:0", "bank1_ESP32.bin:0", "bank2_ESP32.bin:0"}},
+      {"nothing to write",
+       [&] { return RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1", "--no-firmware", "--no-conf"}); },
+       {}},
+  };
+  for (const Case& c : cases) {
+    const test::CliRun run = c.run();
+    EXPECT_EQ(run.exitCode, 0) << c.flags << run.err;
+    EXPECT_EQ(run.out, "{\"job\":\"" + JobPath() + "\"}\n") << c.flags;
+    EXPECT_EQ(Operations(), c.operations) << c.flags;
+  }
+  pugi::xml_document job;
+  RunCli({"job", dir, "--app-dir", appDir, "--ip", " 127.0.0.1 "});
+  ASSERT_TRUE(job.load_file(JobPath().c_str()));
+  EXPECT_STREQ(job.child("Ethernet_Update").child_value("IP_Address_Dev"), "127.0.0.1") << "taken as the fields take it";
+  EXPECT_STREQ(job.child("Ethernet_Update").child("Operations").child("Operation").child_value("Ope_FileName"),
+               (app / "MASTER/sim40521.sim").c_str());
+}
+
+TEST_F(CliJob, RefusesABadAddressOrAMissingFolderAndWritesNothing) {
+  test::CliRun bad = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "10.0.0.300"});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.out, "Error!!! Check the Ip Address\n");
+  test::CliRun missing = RunCli({"job", project / "none", "--app-dir", app.path(), "--ip", "127.0.0.1"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find(project / "none"), std::string::npos) << missing.err;
+  test::CliRun usage = RunCli({"job", project.path(), "--app-dir", app.path()});
+  EXPECT_EQ(usage.exitCode, 64);
+  EXPECT_FALSE(std::filesystem::exists(JobPath()));
+}
+
+TEST_F(CliJob, RunStartsTheToolBesideTheJobAndWaitsForIt) {
+  WriteTool("[ \"$#\" -eq 0 ] || exit 2\nsleep 0.2\ngrep -c '<Operation>' Ethernet_Update.xml > tool-saw.txt\n");
+  test::CliRun run = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--no-conf", "--run"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "{\"job\":\"" + JobPath() + "\",\"tool\":\"" + (app / build::kUpdateToolName) +
+                         "\",\"wait\":\"ended\"}\n");
+  EXPECT_EQ(test::ReadFile(app / "tool-saw.txt"), "2\n") << "the tool ran after the job was written";
+}
+
+TEST_F(CliJob, RunWithoutTheToolKeepsTheJobAndNamesTheTool) {
+  test::CliRun run = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--run"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find(app / build::kUpdateToolName), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(JobPath()));
+}
+
+TEST_F(CliJob, CompileThenJobRunIsTheUpdateRoad) {
+  const std::string site = project / "Site";
+  std::filesystem::copy(std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample", site,
+                        std::filesystem::copy_options::recursive);
+  // The stand-in tool finds every image its job names, or fails.
+  WriteTool(
+      "grep -o '<Ope_FileName>[^<]*' Ethernet_Update.xml | cut -c15- > named.txt\n"
+      "while read -r file; do case \"$file\" in *.bin) [ -s \"$file\" ] || exit 3;; esac; done < named.txt\n"
+      "echo ran > tool-ran.txt\n");
+  ASSERT_EQ(RunCli({"compile", site}).exitCode, 0);
+  test::CliRun run = RunCli({"job", site, "--app-dir", app.path(), "--ip", "127.0.0.1", "--run"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(test::ReadFile(app / "tool-ran.txt"), "ran\n");
+  EXPECT_EQ(test::ReadFile(app / "named.txt"),
+            app / "MASTER/sim40521.sim\n" + site + "/bin/bank2.bin\n" + site + "/bin/bank1.bin\n" + app.path() +
+                "/MASTER/Sim40521_ESP32.sim\n" + site + "/bin/bank1_ESP32.bin\n" + site + "/bin/bank2_ESP32.bin\n");
+}
+
+TEST(CliPing, LoopbackIsFound) {
+  test::CliRun run = RunCli({"ping", "127.0.0.1"});
+  if (run.exitCode == 2 && run.err.find("cannot open an ICMP socket") != std::string::npos) {
+    EXPECT_EQ(run.out, "Error!!! Check the Ip Address\n");
+    GTEST_SKIP() << run.err;
+  }
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "Device Found!\n");
+}
+
+TEST(CliPing, ANameIsAnErrorWithoutAnyLookUp) {
+  for (const char* address : {"no.such.host.invalid", "127.0.0.256"}) {
+    test::CliRun run = RunCli({"ping", address});
+    EXPECT_EQ(run.exitCode, 2) << address;
+    EXPECT_EQ(run.out, "Error!!! Check the Ip Address\n");
+    EXPECT_NE(run.err.find("cannot resolve"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(RunCli({"ping"}).exitCode, 64);
+}
+
+}  // namespace
+}  // namespace rudoridavu
