@@ -35,9 +35,7 @@ constexpr int kWriteTab = 1;
 const QString kEdeFileFilter = QStringLiteral("BACnet EDE File (*.csv)");
 
 template <class Row>
-void InsertRowAt(ui::TableGrid* grid, std::vector<Row>& rows) {
-  const int row = grid->currentIndex().row();
-  if (row < 0) return;
+void InsertRowAt(int row, std::vector<Row>& rows) {
   InsertGridRow(std::size_t(row), std::span<Row>(rows), EmptiedRow<Row>());
 }
 
@@ -162,20 +160,27 @@ void TFBACnetAccess::ReloadGrids() {
   ACG2->Reload();
 }
 
+void TFBACnetAccess::FinishEditing() {
+  ACG1->FinishEditing();
+  ACG2->FinishEditing();
+}
+
 void TFBACnetAccess::Btn_InsRowClick() {
+  FinishEditing();
   ui::TableGrid* grid = SelectedGrid();
-  grid->FinishEditing();
+  const int row = grid->currentIndex().row();
+  if (row < 0) return;
   if (grid == ACG1) {
-    InsertRowAt(grid, Tables.read);
+    InsertRowAt(row, Tables.read);
   } else {
-    InsertRowAt(grid, Tables.write);
+    InsertRowAt(row, Tables.write);
   }
   grid->Reload();
 }
 
 void TFBACnetAccess::Btn_DelRowClick() {
+  FinishEditing();
   ui::TableGrid* grid = SelectedGrid();
-  grid->FinishEditing();
   const int row = grid->currentIndex().row();
   if (row < 0) return;
   if (!ui::AskYesNo(this, ui::Q(texts_[636] + std::to_string(row + 1)))) return;
@@ -196,8 +201,7 @@ bool TFBACnetAccess::Controllo_dati() {
 }
 
 void TFBACnetAccess::Btn_OKClick() {
-  ACG1->FinishEditing();
-  ACG2->FinishEditing();
+  FinishEditing();
   if (!Controllo_dati()) return;
   const std::string path = workspace_.BACnetAccessPath();
   if (loadFailed_ && !ui::AskReplaceUnreadableFile(this, ui::Q(path), QStringLiteral("the tables shown"))) return;
@@ -211,8 +215,7 @@ void TFBACnetAccess::Btn_OKClick() {
 }
 
 void TFBACnetAccess::Btn_Import_CSVClick() {
-  ACG1->FinishEditing();
-  ACG2->FinishEditing();
+  FinishEditing();
   FImportEDEFile->App_BACnet_Type = Tables.App_BACnet_Type;
   const QString chosen =
       ui::ChooseOpenFile(this, ui::Q(texts_[659]), ui::Q(workspace_.EdeFilePath), kEdeFileFilter);

@@ -63,6 +63,8 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
 
  private:
   void SetKeyColumn();
+  // Writes an open cell editor's text into its row, as before any table-wide action.
+  void FinishEditing();
   ui::TableGrid* SelectedGrid() const;
   void ReloadGrids();
 

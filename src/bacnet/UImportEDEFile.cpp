@@ -131,11 +131,8 @@ void TFImportEDEFile::showEvent(QShowEvent* event) {
 }
 
 void TFImportEDEFile::FormShow() {
-  Melcohit = false;
-  List_EDE_Var.clear();
-  Redraw();
   E_Address->setFocus();
-
+  // The objects of the previous showing go here; a file that cannot be read lists none.
   EdeFileRead read = Load_EDE_File(EDE_File);
   Melcohit = read.Melcohit;
   List_EDE_Var = std::move(read.List_EDE_Var);
