@@ -1,5 +1,7 @@
 #include "i18n/LanguageFile.h"
 
+#include <optional>
+
 #include "platform/Folders.h"
 #include "platform/IntegerText.h"
 #include "platform/TextFile.h"
@@ -9,6 +11,7 @@ namespace rudoridavu {
 namespace {
 
 constexpr std::string_view kEntryMark = "STR";
+constexpr std::string_view kMessageMark = "MSG_";
 constexpr std::string_view kRemarkMark = "/#/";
 constexpr std::string_view kPilcrow = "\xC2\xB6";  // U+00B6, quotes a text's outer blanks
 constexpr const char* kFallbackLanguage = "English";
@@ -27,10 +30,39 @@ int EntryIndex(std::string_view entry, std::size_t equalsAt) {
   return IntegerOr(TrimBlanks(DropLastCharacter(between)), -1);
 }
 
+// The text after the first "=": trimmed, cut at a remark, its outer blanks
+// quoted by pilcrows. Nothing when it is empty: the entry then changes nothing.
+std::optional<std::string_view> EntryText(std::string_view entry, std::size_t equalsAt) {
+  std::string_view text = TrimBlanks(entry.substr(equalsAt + 1));
+  if (std::size_t remark = text.find(kRemarkMark); remark != std::string_view::npos) {
+    text = TrimBlanks(text.substr(0, remark));
+  }
+  // An entry left with nothing but a remark keeps the slot's text, as an empty entry does.
+  if (text.empty()) return std::nullopt;
+  if (text.substr(0, kPilcrow.size()) == kPilcrow) text.remove_prefix(kPilcrow.size());
+  if (std::size_t quote = text.find(kPilcrow); quote != std::string_view::npos) {
+    text = text.substr(0, quote);
+  }
+  return text;
+}
+
+// "MSG_KEY = text": an added message named by its key, with the same text rules as a slot's entry.
+bool ApplyMessageLine(StringTable& table, std::string_view entry) {
+  std::size_t equalsAt = entry.find('=');
+  if (equalsAt == std::string_view::npos) return false;
+  const std::optional<Msg> message = AddedTextByKey(TrimBlanks(entry.substr(0, equalsAt)));
+  if (!message) return false;
+  const std::optional<std::string_view> text = EntryText(entry, equalsAt);
+  if (!text) return false;
+  table.Set(*message, std::string(*text));
+  return true;
+}
+
 }  // namespace
 
 bool ApplyLanguageLine(StringTable& table, std::string_view line) {
   std::string_view entry = TrimBlanks(line);
+  if (entry.substr(0, kMessageMark.size()) == kMessageMark) return ApplyMessageLine(table, entry);
   if (entry.substr(0, kEntryMark.size()) != kEntryMark) return false;
   std::size_t equalsAt = entry.find('=');
   if (equalsAt == std::string_view::npos) return false;
@@ -38,17 +70,9 @@ bool ApplyLanguageLine(StringTable& table, std::string_view line) {
   int index = EntryIndex(entry, equalsAt);
   if (index < 0 || index >= table.StringTableSize()) return false;
 
-  std::string_view text = TrimBlanks(entry.substr(equalsAt + 1));
-  if (std::size_t remark = text.find(kRemarkMark); remark != std::string_view::npos) {
-    text = TrimBlanks(text.substr(0, remark));
-  }
-  // An entry left with nothing but a remark keeps the slot's text, as an empty entry does.
-  if (text.empty()) return false;
-  if (text.substr(0, kPilcrow.size()) == kPilcrow) text.remove_prefix(kPilcrow.size());
-  if (std::size_t quote = text.find(kPilcrow); quote != std::string_view::npos) {
-    text = text.substr(0, quote);
-  }
-  table.Set(index, std::string(text));
+  const std::optional<std::string_view> text = EntryText(entry, equalsAt);
+  if (!text) return false;
+  table.Set(index, std::string(*text));
   return true;
 }
 

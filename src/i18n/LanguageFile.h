@@ -7,8 +7,9 @@
 
 namespace rudoridavu {
 
-// Applies one line of a language file ("STR<index> =<text>"); false when the
-// line is not an entry the table takes (it is then left as it was).
+// Applies one line of a language file ("STR<index> =<text>", or "MSG_<KEY> =<text>"
+// for an added message); false when the line is not an entry the table takes
+// (it is then left as it was).
 bool ApplyLanguageLine(StringTable& table, std::string_view line);
 
 // Applies every line of a decoded language file, in order; returns how many took.

@@ -8,6 +8,13 @@ void StringTable::LoadDefaultTexts() {
   static const std::vector<std::string> defaults = BuildDefaultTexts();
   texts_ = defaults;
   size_ = kSlotCount;
+  added_ = EnglishAddedTexts();
+}
+
+std::array<std::string, kAddedTextCount> StringTable::EnglishAddedTexts() {
+  std::array<std::string, kAddedTextCount> english;
+  for (const AddedText& text : AddedTexts()) english[static_cast<std::size_t>(text.id)] = text.english;
+  return english;
 }
 
 const std::string& StringTable::operator[](int slot) const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "i18n/AddedTexts.h"
 
 namespace rudoridavu {
 
@@ -21,10 +24,21 @@ class StringTable {
 
   void Set(int slot, std::string text);
 
+  // The added messages beside the slots: English until a language file names their key.
+  const std::string& operator[](Msg message) const { return added_[static_cast<std::size_t>(message)]; }
+  void Set(Msg message, std::string text) { added_[static_cast<std::size_t>(message)] = std::move(text); }
+  // An added message with its values joined in ("%1", "%2" ...).
+  std::string Fill(Msg message, std::initializer_list<std::string_view> values) const {
+    return FillIn((*this)[message], values);
+  }
+
   const std::vector<std::string>& Texts() const { return texts_; }
 
  private:
+  static std::array<std::string, kAddedTextCount> EnglishAddedTexts();
+
   std::vector<std::string> texts_;
+  std::array<std::string, kAddedTextCount> added_ = EnglishAddedTexts();
   int size_ = 0;
 };
 

@@ -1,0 +1,83 @@
+#include "i18n/AddedTexts.h"
+
+#include <array>
+
+namespace rudoridavu {
+namespace {
+
+constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
+    {Msg::TableEndDrops, "MSG_TABLE_END_DROPS",
+     "Rows %1 to %2 of the %3 table follow an empty row and will not be saved. Save anyway?"},
+    {Msg::AccessUnsavedChanges, "MSG_ACCESS_UNSAVED_CHANGES",
+     "The tables were changed. Do you want to close without saving the changes?"},
+    {Msg::ReplaceUnreadableFile, "MSG_REPLACE_UNREADABLE_FILE",
+     "%1\n\nThis file could not be read. Replace it with %2?"},
+    {Msg::ReplacementSettingsShown, "MSG_REPLACEMENT_SETTINGS_SHOWN", "the settings shown"},
+    {Msg::ReplacementTablesShown, "MSG_REPLACEMENT_TABLES_SHOWN", "the tables shown"},
+    {Msg::ReadTableName, "MSG_READ_TABLE_NAME", "read"},
+    {Msg::WriteTableName, "MSG_WRITE_TABLE_NAME", "write"},
+    {Msg::ImportNoRoom, "MSG_IMPORT_NO_ROOM", "The objects do not fit: %1. Nothing was imported."},
+    {Msg::ImportNoRoomTable, "MSG_IMPORT_NO_ROOM_TABLE", "%1 rows are needed in the %2 table, but %3 there"},
+    {Msg::ImportFreeRowsNone, "MSG_IMPORT_FREE_ROWS_NONE", "no row is free"},
+    {Msg::ImportFreeRowsOne, "MSG_IMPORT_FREE_ROWS_ONE", "only 1 row is free"},
+    {Msg::ImportFreeRowsMany, "MSG_IMPORT_FREE_ROWS_MANY", "only %1 rows are free"},
+    {Msg::EdeMelcohitShortLines, "MSG_EDE_MELCOHIT_SHORT_LINES",
+     "These lines of the Melcohit EDE file end before the converter's columns: %1. Their objects are listed with "
+     "empty positions, triggers, poll times and addresses."},
+    {Msg::EdeNoObjects, "MSG_EDE_NO_OBJECTS",
+     "%1 lists no object that the converter can read or write. Nothing can be imported from it."},
+    {Msg::EdeFileFilter, "MSG_EDE_FILE_FILTER", "BACnet EDE File (*.csv)"},
+    {Msg::CompiledInto, "MSG_COMPILED_INTO", "The configuration was compiled into:"},
+    {Msg::CompiledFile, "MSG_COMPILED_FILE", "%1 (%2 bytes)"},
+    {Msg::UpdateToolWait, "MSG_UPDATE_TOOL_WAIT", "Waiting for the update tool to finish..."},
+    {Msg::UpdateToolNotStarted, "MSG_UPDATE_TOOL_NOT_STARTED", "The update tool %1 could not be started: %2"},
+    {Msg::UpdateToolExitCode, "MSG_UPDATE_TOOL_EXIT_CODE",
+     "The update tool ended with exit code %1. Check the device before you use it."},
+    {Msg::UpdateToolStillRunning, "MSG_UPDATE_TOOL_STILL_RUNNING",
+     "The update tool started before is still running. Wait until it has finished, then start the update again."},
+    {Msg::FirmwareMissing, "MSG_FIRMWARE_MISSING",
+     "These firmware images are missing from %1: %2. Copy them there, or untick the firmware box."},
+    {Msg::SettingsKeptAs, "MSG_SETTINGS_KEPT_AS", "%1; the file was kept as %2 and the defaults are used"},
+    {Msg::SettingsNotKept, "MSG_SETTINGS_NOT_KEPT",
+     "%1; no copy of it could be kept (%2), so it is left as it is and the defaults are used for this run"},
+    {Msg::SettingsDefaultsUsed, "MSG_SETTINGS_DEFAULTS_USED", "%1; the defaults are used"},
+    {Msg::LanguageFileUnreadable, "MSG_LANGUAGE_FILE_UNREADABLE", "%1; the texts loaded so far are kept"},
+    {Msg::NoLanguageFiles, "MSG_NO_LANGUAGE_FILES", "No language files were found in %1."},
+}};
+
+constexpr bool InMsgOrder() {
+  for (std::size_t i = 0; i < kAddedTexts.size(); ++i) {
+    if (static_cast<std::size_t>(kAddedTexts[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(InMsgOrder(), "the added texts must be listed in Msg order");
+
+}  // namespace
+
+std::span<const AddedText> AddedTexts() { return kAddedTexts; }
+
+std::optional<Msg> AddedTextByKey(std::string_view key) {
+  for (const AddedText& text : kAddedTexts) {
+    if (key == text.key) return text.id;
+  }
+  return std::nullopt;
+}
+
+std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string filled;
+  filled.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool marker = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
+    const std::size_t number = marker ? std::size_t(text[i + 1] - '1') : 0;
+    if (marker && number < values.size()) {
+      filled += values.begin()[number];
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
+}
+
+}  // namespace rudoridavu
