@@ -35,6 +35,11 @@ TFOpenConf::TFOpenConf(Workspace& workspace, const StringTable& texts, QWidget* 
   // Follows the keyboard as well as the mouse, as a list box's click does.
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFOpenConf::ListBox1Click);
   connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+  // A double-click opens the configuration, as OK does with it selected.
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    ListBox1->setCurrentItem(item);
+    accept();
+  });
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   resize(377, 351);

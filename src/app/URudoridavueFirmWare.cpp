@@ -49,12 +49,12 @@ ui::LightButton* MakeButton(const char* name, const QColor& light, QWidget* pare
   return button;
 }
 
-QString BankFilesSummary(const BankFilesReport& report) {
-  QString summary = QStringLiteral("The configuration was compiled into:");
+QString BankFilesSummary(const StringTable& texts, const BankFilesReport& report) {
+  std::string summary = texts[Msg::CompiledInto];
   for (const BankFileWrite& file : report.files) {
-    summary += QStringLiteral("\n%1 (%2 bytes)").arg(Q(file.path)).arg(file.size);
+    summary += "\n" + texts.Fill(Msg::CompiledFile, {file.path, std::to_string(file.size)});
   }
-  return summary;
+  return Q(summary);
 }
 
 }  // namespace
@@ -241,7 +241,7 @@ void TFRudoridavueFirmWare::Update_Device() {
   if (windows_.deviceUpdate != nullptr) {
     ui::RunModal(windows_.deviceUpdate);
   } else {
-    ui::ShowInformation(this, BankFilesSummary(report));
+    ui::ShowInformation(this, BankFilesSummary(texts_, report));
   }
 }
 

@@ -141,32 +141,6 @@ std::size_t RowsNeeded(std::span<const TBACnet_Var> objects, bool TBACnet_Var::*
       objects.begin(), objects.end(), [&](const TBACnet_Var& object) { return object.import && object.*direction; }));
 }
 
-// A table that has fewer free rows than the import needs there.
-struct Shortfall {
-  const char* table;
-  std::size_t needed;
-  std::size_t free;
-};
-
-std::string RowCount(std::size_t count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); }
-
-std::string FreeRowsText(std::size_t free) {
-  if (free == 0) return "no row is free";
-  return "only " + RowCount(free) + (free == 1 ? " is free" : " are free");
-}
-
-// "The EDE import needs 40 rows in the read table, but only 12 rows are free
-// there; nothing was imported.", with a second clause when both tables fall short.
-std::string RefusalText(std::span<const Shortfall> shortfalls) {
-  std::string text = "The EDE import needs ";
-  for (std::size_t i = 0; i < shortfalls.size(); ++i) {
-    const Shortfall& s = shortfalls[i];
-    if (i > 0) text += ", and ";
-    text += RowCount(s.needed) + " in the " + s.table + " table, but " + FreeRowsText(s.free) + " there";
-  }
-  return text + "; nothing was imported.";
-}
-
 }  // namespace
 
 EdePlacementResult PlaceEdeObjects(AccessTables& tables, std::span<const TBACnet_Var> objects,
@@ -177,16 +151,15 @@ EdePlacementResult PlaceEdeObjects(AccessTables& tables, std::span<const TBACnet
   const std::size_t readNeeded = RowsNeeded(objects, &TBACnet_Var::read);
   const std::size_t writeNeeded = RowsNeeded(objects, &TBACnet_Var::write);
 
-  std::vector<Shortfall> shortfalls;
+  std::vector<EdeShortfall> shortfalls;
   const std::size_t readFree = tables.read.size() - read.row;
   const std::size_t writeFree = tables.write.size() - write.row;
-  if (readNeeded > readFree) shortfalls.push_back({"read", readNeeded, readFree});
-  if (writeNeeded > writeFree) shortfalls.push_back({"write", writeNeeded, writeFree});
+  if (readNeeded > readFree) shortfalls.push_back({AccessTable::Read, readNeeded, readFree});
+  if (writeNeeded > writeFree) shortfalls.push_back({AccessTable::Write, writeNeeded, writeFree});
 
   EdePlacementResult result;
-  if (!shortfalls.empty()) {
-    result.refusal = RefusalText(shortfalls);
-  } else {
+  result.shortfalls = std::move(shortfalls);
+  if (result.Placed()) {
     for (const TBACnet_Var& object : objects) {
       if (!object.import) continue;
       const int numByte = Get_NumByte_EDE(TypeCode(object.object_type));
@@ -199,6 +172,32 @@ EdePlacementResult PlaceEdeObjects(AccessTables& tables, std::span<const TBACnet
   result.nextReadPosition = read.position;
   result.nextWritePosition = write.position;
   return result;
+}
+
+namespace {
+
+std::string RowCount(const StringTable& texts, std::size_t count) {
+  return count == 1 ? texts[Msg::RowCountOne] : texts.Fill(Msg::RowCountMany, {std::to_string(count)});
+}
+
+std::string FreeRowsText(const StringTable& texts, std::size_t free) {
+  if (free == 0) return texts[Msg::ImportFreeRowsNone];
+  if (free == 1) return texts[Msg::ImportFreeRowsOne];
+  return texts.Fill(Msg::ImportFreeRowsMany, {std::to_string(free)});
+}
+
+std::string ShortfallText(const StringTable& texts, const EdeShortfall& s) {
+  const Msg table = s.table == AccessTable::Read ? Msg::ReadTableName : Msg::WriteTableName;
+  return texts.Fill(Msg::ImportNoRoomTable, {RowCount(texts, s.needed), texts[table], FreeRowsText(texts, s.free)});
+}
+
+}  // namespace
+
+std::string EdeImportRefusal(const StringTable& texts, const EdePlacementResult& result) {
+  const std::vector<EdeShortfall>& shortfalls = result.shortfalls;
+  if (shortfalls.empty()) return {};
+  if (shortfalls.size() == 1) return texts.Fill(Msg::ImportNoRoom, {ShortfallText(texts, shortfalls[0])});
+  return texts.Fill(Msg::ImportNoRoomBoth, {ShortfallText(texts, shortfalls[0]), ShortfallText(texts, shortfalls[1])});
 }
 
 }  // namespace rudoridavu

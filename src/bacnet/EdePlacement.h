@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "bacnet/AccessCombinations.h"
 #include "bacnet/AccessRows.h"
 #include "bacnet/EdeObject.h"
+#include "i18n/StringTable.h"
 
 namespace rudoridavu {
 
@@ -17,6 +20,12 @@ struct EdeImportSettings {
   bool registersIntegrity = false;  // "Modbus Registers Integrity": every value starts on an even byte
 };
 
+struct EdeShortfall {
+  AccessTable table;
+  std::size_t needed;
+  std::size_t free;
+};
+
 struct EdePlacementResult {
   std::size_t readAdded = 0;
   std::size_t writeAdded = 0;
@@ -24,12 +33,17 @@ struct EdePlacementResult {
   // running positions left them (they advance for Melcohit objects too).
   std::int64_t nextReadPosition = 0;
   std::int64_t nextWritePosition = 0;
-  // When the chosen objects need more rows than a table has free: the text the
-  // user is shown; the tables are then untouched and nothing is added.
-  std::string refusal;
+  // The tables that have fewer free rows than the chosen objects need there;
+  // the tables are then untouched and nothing is added.
+  std::vector<EdeShortfall> shortfalls;
 
-  bool Placed() const { return refusal.empty(); }
+  bool Placed() const { return shortfalls.empty(); }
 };
+
+// What the user is shown when an import does not fit: "The EDE import needs 40
+// rows in the read table, but only 12 rows are free there; nothing was imported.",
+// with a second clause when both tables fall short. Empty when it was placed.
+std::string EdeImportRefusal(const StringTable& texts, const EdePlacementResult& result);
 
 // Turns every object with import set into a read row (read set) and a write
 // row (write set), in list order, from each table's next free row on,

@@ -26,15 +26,14 @@ std::vector<EdePreviewRow> Show_Data_in_Grid(std::span<const TBACnet_Var> object
   return rows;
 }
 
-std::string EdeReadNotice(std::span<const std::size_t> shortMelcohitLines) {
+std::string EdeReadNotice(const StringTable& texts, std::span<const std::size_t> shortMelcohitLines) {
   if (shortMelcohitLines.empty()) return {};
   std::string lines;
   for (std::size_t line : shortMelcohitLines) {
     if (!lines.empty()) lines += ", ";
     lines += std::to_string(line);
   }
-  return "These lines of the Melcohit EDE file end before the converter's columns: " + lines +
-         ". Their objects are listed with empty positions, triggers, poll times and addresses.";
+  return texts.Fill(Msg::EdeMelcohitShortLines, {lines});
 }
 
 }  // namespace rudoridavu

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bacnet/EdeObject.h"
+#include "i18n/StringTable.h"
 
 namespace rudoridavu {
 
@@ -28,6 +29,6 @@ std::vector<EdePreviewRow> Show_Data_in_Grid(std::span<const TBACnet_Var> object
 // What the user is told about a file read with gaps: the listed objects of a
 // Melcohit file whose lines end before the converter's columns. Empty when
 // there is nothing to tell.
-std::string EdeReadNotice(std::span<const std::size_t> shortMelcohitLines);
+std::string EdeReadNotice(const StringTable& texts, std::span<const std::size_t> shortMelcohitLines);
 
 }  // namespace rudoridavu

@@ -32,8 +32,6 @@ constexpr int kClientHeight = 337;
 constexpr int kReadTab = 0;
 constexpr int kWriteTab = 1;
 
-const QString kEdeFileFilter = QStringLiteral("BACnet EDE File (*.csv)");
-
 template <class Row>
 void InsertRowAt(int row, std::vector<Row>& rows) {
   InsertGridRow(std::size_t(row), std::span<Row>(rows), EmptiedRow<Row>());
@@ -204,7 +202,7 @@ void TFBACnetAccess::Btn_OKClick() {
   FinishEditing();
   if (!Controllo_dati()) return;
   const std::string path = workspace_.BACnetAccessPath();
-  if (loadFailed_ && !ui::AskReplaceUnreadableFile(this, ui::Q(path), QStringLiteral("the tables shown"))) return;
+  if (loadFailed_ && !ui::AskReplaceUnreadableFile(this, texts_, path, Msg::ReplacementTablesShown)) return;
   std::string error;
   if (!WriteAccessTables(path, Tables, error)) {
     ui::ShowError(this, ui::Q(error));
@@ -218,7 +216,7 @@ void TFBACnetAccess::Btn_Import_CSVClick() {
   FinishEditing();
   FImportEDEFile->App_BACnet_Type = Tables.App_BACnet_Type;
   const QString chosen =
-      ui::ChooseOpenFile(this, ui::Q(texts_[659]), ui::Q(workspace_.EdeFilePath), kEdeFileFilter);
+      ui::ChooseOpenFile(this, ui::Q(texts_[659]), ui::Q(workspace_.EdeFilePath), ui::Q(texts_[Msg::EdeFileFilter]));
   if (chosen.isEmpty()) return;
   // The dialog starts next time where the user found this file, import or not.
   workspace_.EdeFilePath = ui::S(QFileInfo(chosen).absolutePath());
@@ -232,7 +230,7 @@ void TFBACnetAccess::Btn_Import_CSVClick() {
       PlaceEdeObjects(Tables, FImportEDEFile->List_EDE_Var,
                       {FImportEDEFile->Melcohit, FImportEDEFile->DeviceAddress(), FImportEDEFile->RegistersIntegrity()});
   if (!placed.Placed()) {
-    ui::ShowError(this, ui::Q(placed.refusal));
+    ui::ShowError(this, ui::Q(EdeImportRefusal(texts_, placed)));
     return;
   }
   ReloadGrids();

@@ -77,8 +77,6 @@ TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
   Btn_Cancel = new ui::LightButton(QStringLiteral("Btn_Cancel"), ui::kStepYellow, this);
   Btn_Select_All = new ui::LightButton(QStringLiteral("Btn_Select_All"), ui::kStepYellow, this);
   Btn_Unselect_All = new ui::LightButton(QStringLiteral("Btn_Unselect_All"), ui::kStepYellow, this);
-  // Enter in the address field must not close the window past the address check.
-  Btn_OK->setAutoDefault(false);
 
   QBoxLayout* controls =
       ui::LayOutTitledDialog(this, Title, Btn_OK, Btn_Cancel, {Btn_Select_All, Btn_Unselect_All});
@@ -139,7 +137,9 @@ void TFImportEDEFile::FormShow() {
   Redraw();
   if (read.state != EdeLoadState::Loaded) {
     ui::ShowError(this, ui::Q(read.error));
-  } else if (const std::string notice = EdeReadNotice(read.shortMelcohitLines); !notice.empty()) {
+  } else if (List_EDE_Var.empty()) {
+    ui::ShowWarning(this, ui::Q(texts_.Fill(Msg::EdeNoObjects, {EDE_File})));
+  } else if (const std::string notice = EdeReadNotice(texts_, read.shortMelcohitLines); !notice.empty()) {
     ui::ShowWarning(this, ui::Q(notice));
   }
 }

@@ -65,18 +65,18 @@ Json ObjectJson(const TBACnet_Var& object) {
 }
 
 // Reads the EDE file as the import window does; nullopt (reported) when it cannot be read.
-std::optional<EdeFileRead> LoadEde(const std::string& file) {
+std::optional<EdeFileRead> LoadEde(const StringTable& texts, const std::string& file) {
   EdeFileRead read = Load_EDE_File(file);
   if (read.state != EdeLoadState::Loaded) {
     PrintError(read.error);
     return std::nullopt;
   }
-  if (const std::string notice = EdeReadNotice(read.shortMelcohitLines); !notice.empty()) PrintWarning(notice);
+  if (const std::string notice = EdeReadNotice(texts, read.shortMelcohitLines); !notice.empty()) PrintWarning(notice);
   return read;
 }
 
-int RunEdeList(const std::string& file) {
-  std::optional<EdeFileRead> ede = LoadEde(file);
+int RunEdeList(const CliContext& context, const std::string& file) {
+  std::optional<EdeFileRead> ede = LoadEde(context.texts, file);
   if (!ede) return kFileError;
   Json objects = Json::array();
   for (const TBACnet_Var& object : ede->List_EDE_Var) objects.push_back(ObjectJson(object));
@@ -99,7 +99,7 @@ struct ImportOptions {
 int RunEdeImport(CliContext& context, const ImportOptions& options) {
   std::optional<AccessTables> tables = LoadAccessTables(context, options.projectDir);
   if (!tables) return kFileError;
-  std::optional<EdeFileRead> ede = LoadEde(options.file);
+  std::optional<EdeFileRead> ede = LoadEde(context.texts, options.file);
   if (!ede) return kFileError;
 
   if (auto fault = CheckEdeDeviceAddress(options.address, tables->App_BACnet_Type, context.texts)) {
@@ -107,7 +107,7 @@ int RunEdeImport(CliContext& context, const ImportOptions& options) {
   }
   EdePlacementResult placed =
       PlaceEdeObjects(*tables, ede->List_EDE_Var, {ede->Melcohit, options.address, options.integrity});
-  if (!placed.Placed()) return PrintRefusal(placed.refusal);
+  if (!placed.Placed()) return PrintRefusal(EdeImportRefusal(context.texts, placed));
 
   if (auto fault = Controllo_dati(*tables, context.texts, ListDecimalSeparator())) {
     if (!options.force) return PrintRefusal(fault->text);
@@ -131,7 +131,7 @@ void AddEdeCommand(CLI::App& app, CliContext& context, std::vector<Command>& com
   auto file = std::make_shared<std::string>();
   CLI::App* list = ede->add_subcommand("list", "Print the objects of an EDE file with their initial selection");
   list->add_option("FILE", *file, "EDE file (.csv)")->required();
-  commands.push_back({list, [file] { return RunEdeList(*file); }});
+  commands.push_back({list, [&context, file] { return RunEdeList(context, *file); }});
 
   auto options = std::make_shared<ImportOptions>();
   CLI::App* import = ede->add_subcommand("import", "Import the objects of an EDE file after the rows already present");

@@ -22,7 +22,9 @@ int RunStrings(CliContext& context, const StringsOptions& options) {
   }
   Json strings = Json::array();
   for (const std::string& text : context.texts.Texts()) strings.push_back(text);
-  PrintJson(Json{{"language", languageInEffect}, {"strings", std::move(strings)}});
+  Json messages = Json::object();
+  for (const AddedText& message : AddedTexts()) messages[message.key] = context.texts[message.id];
+  PrintJson(Json{{"language", languageInEffect}, {"strings", std::move(strings)}, {"messages", std::move(messages)}});
   return kSuccess;
 }
 
@@ -30,7 +32,7 @@ int RunStrings(CliContext& context, const StringsOptions& options) {
 
 void AddStringsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands) {
   auto options = std::make_shared<StringsOptions>();
-  CLI::App* parser = app.add_subcommand("strings", "Print the 3000 UI texts as the start-up loads them");
+  CLI::App* parser = app.add_subcommand("strings", "Print the 3000 UI texts and the added messages as the start-up loads them");
   parser->add_option("--app-dir", options->appDir, "Application folder whose LANGUAGE folder holds the language files");
   parser->add_option("--language", options->language, "Language to load (default English)");
   commands.push_back({parser, [&context, options] { return RunStrings(context, *options); }});

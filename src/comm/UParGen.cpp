@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QToolButton>
+#include <algorithm>
 #include <QValidator>
 
 #include "comm/CommValidation.h"
@@ -72,8 +73,9 @@ constexpr int kButtonHeight = 26;
 
 constexpr int kMaxDeviceNameLength = 15;
 
-// Typed letters become lower case and no more than 15 characters can be typed;
-// a loaded name is shown as it stands and can still be shortened.
+// Typed letters become lower case and the name takes no more than 15
+// characters: what is typed or pasted beyond that is cut off where it went in.
+// A loaded name is shown as it stands and can still be shortened.
 class DeviceNameValidator : public QValidator {
  public:
   explicit DeviceNameValidator(QLineEdit* edit) : QValidator(edit) {
@@ -81,9 +83,16 @@ class DeviceNameValidator : public QValidator {
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.size(); });
   }
 
-  State validate(QString& input, int&) const override {
+  State validate(QString& input, int& position) const override {
     input = input.toLower();
-    if (input.size() > kMaxDeviceNameLength && input.size() > accepted_) return Invalid;
+    const qsizetype limit = std::max<qsizetype>(kMaxDeviceNameLength, accepted_);
+    const qsizetype excess = input.size() - limit;
+    if (excess > 0) {
+      // The cursor stands just after the inserted text; its tail is what does not fit.
+      const qsizetype cut = std::clamp<qsizetype>(position - excess, 0, limit);
+      input.remove(cut, excess);
+      position = int(cut);
+    }
     return Acceptable;
   }
 
@@ -470,7 +479,7 @@ void TFParGen::Btn_OKClick() {
   if (!Controllo_Dati()) return;
   const std::string& path = workspace_.ParGenPath();
   if (loadFailed_ &&
-      !ui::AskReplaceUnreadableFile(this, ui::Q(path), QStringLiteral("the settings shown"))) {
+      !ui::AskReplaceUnreadableFile(this, texts_, path, Msg::ReplacementSettingsShown)) {
     return;
   }
   std::string error;

@@ -70,9 +70,10 @@ int RunModal(QDialog* dialog) {
   return dialog->exec();
 }
 
-bool AskReplaceUnreadableFile(QWidget* parent, const QString& path, const QString& replacement) {
-  return AskYesNo(parent, path + QStringLiteral("\n\nThis file could not be read. Replace it with ") + replacement +
-                              QStringLiteral("?"));
+bool AskReplaceUnreadableFile(QWidget* parent, const StringTable& texts, const std::string& path, Msg replacement) {
+  // A language file's line holds no line break, so the path stands above the translated question.
+  const std::string question = texts.Fill(Msg::ReplaceUnreadableFile, {texts[replacement]});
+  return AskYesNo(parent, QString::fromStdString(path + "\n\n" + question));
 }
 
 }  // namespace rudoridavu::ui

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <string>
+
+#include "i18n/StringTable.h"
 
 class QDialog;
 class QWidget;
@@ -18,8 +21,8 @@ bool AskYesNo(QWidget* parent, const QString& text);
 void ShowInformation(QWidget* parent, const QString& text);
 
 // Asked before a file that could not be read is written over: the path, then
-// what would replace it ("the settings shown"). True for Yes.
-bool AskReplaceUnreadableFile(QWidget* parent, const QString& path, const QString& replacement);
+// what would replace it (Msg::ReplacementSettingsShown). True for Yes.
+bool AskReplaceUnreadableFile(QWidget* parent, const StringTable& texts, const std::string& path, Msg replacement);
 
 // Tests answer message boxes here instead of a person: the hook gets the kind
 // and the text and returns the answer to a question (ignored for the others).

@@ -11,9 +11,13 @@ namespace rudoridavu::ui {
 QBoxLayout* LayOutTitledDialog(QWidget* window, TitlePanel* title, QPushButton* ok, QPushButton* cancel,
                                std::initializer_list<QPushButton*> leftButtons) {
   for (QPushButton* button : {ok, cancel}) button->setMinimumSize(90, 26);
+  // Enter means OK wherever the focus is; no other button may become the default by taking the focus.
+  ok->setDefault(true);
+  cancel->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : leftButtons) {
     button->setMinimumSize(90, 26);
+    button->setAutoDefault(false);
     buttons->addWidget(button);
   }
   buttons->addStretch();

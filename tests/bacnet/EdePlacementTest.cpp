@@ -32,6 +32,15 @@ TBACnet_Var Chosen(std::int64_t type, bool read, bool write) {
   return object;
 }
 
+const StringTable& EnglishTexts() {
+  static const StringTable texts = [] {
+    StringTable table;
+    table.LoadDefaultTexts();
+    return table;
+  }();
+  return texts;
+}
+
 EdeImportSettings Standard(bool registersIntegrity = false) {
   return {.Melcohit = false, .deviceAddress = kDeviceAddress, .registersIntegrity = registersIntegrity};
 }
@@ -75,7 +84,7 @@ TEST_P(EdePlacementPositions, FollowTheRowsAlreadyPresent) {
 
   EdePlacementResult result = PlaceEdeObjects(tables, objects, Standard(c.registersIntegrity));
 
-  ASSERT_TRUE(result.Placed()) << result.refusal;
+  ASSERT_TRUE(result.Placed()) << EdeImportRefusal(EnglishTexts(), result);
   for (std::size_t i = 0; i < c.positions.size(); ++i) {
     EXPECT_EQ(tables.read[c.firstRow + i].Position, c.positions[i]) << "read object " << i;
     EXPECT_EQ(tables.write[c.firstRow + i].Position, c.positions[i]) << "write object " << i;
@@ -124,7 +133,7 @@ TEST(EdePlacement, ObjectWithReadAndWriteMakesOneFullRowInEachTable) {
 
   EdePlacementResult result = PlaceEdeObjects(tables, std::vector{object}, Standard());
 
-  ASSERT_TRUE(result.Placed()) << result.refusal;
+  ASSERT_TRUE(result.Placed()) << EdeImportRefusal(EnglishTexts(), result);
   EXPECT_EQ(result.readAdded, 1u);
   EXPECT_EQ(result.writeAdded, 1u);
   const R read{.Enable = "Y",
@@ -194,7 +203,7 @@ TEST(EdePlacement, MelcohitRowsTakeTheObjectsFieldsWhileThePositionsStillAdvance
 
   EdePlacementResult result = PlaceEdeObjects(tables, std::vector{object}, melcohit);
 
-  ASSERT_TRUE(result.Placed()) << result.refusal;
+  ASSERT_TRUE(result.Placed()) << EdeImportRefusal(EnglishTexts(), result);
   const R read{.Enable = "Y",
                .IP_Address_Slave_ID = "10.0.0.9",
                .Object_Type = "Analog Output",
@@ -263,7 +272,7 @@ TEST(EdePlacement, DeviceAddressKeysEveryNewRowOnly) {
 
   EdePlacementResult result = PlaceEdeObjects(tables, objects, Standard());
 
-  ASSERT_TRUE(result.Placed()) << result.refusal;
+  ASSERT_TRUE(result.Placed()) << EdeImportRefusal(EnglishTexts(), result);
   ASSERT_EQ(result.readAdded, 2u);
   ASSERT_EQ(result.writeAdded, 2u);
   EXPECT_EQ(tables.read[0].IP_Address_Slave_ID, A);
@@ -380,7 +389,7 @@ TEST(EdePlacement, ObjectsThatExactlyFillTheFreeRowsArePlaced) {
 
   EdePlacementResult result = PlaceEdeObjects(tables, objects, Standard());
 
-  ASSERT_TRUE(result.Placed()) << result.refusal;
+  ASSERT_TRUE(result.Placed()) << EdeImportRefusal(EnglishTexts(), result);
   EXPECT_EQ(result.readAdded, 12u);
   EXPECT_EQ(tables.read[kTableRows - 1].Position, "2044");
 }
@@ -412,7 +421,7 @@ TEST_P(EdePlacementRefusal, LeavesBothTablesAsTheyWere) {
   EdePlacementResult result = PlaceEdeObjects(tables, objects, Standard());
 
   EXPECT_FALSE(result.Placed());
-  EXPECT_EQ(result.refusal, c.message);
+  EXPECT_EQ(EdeImportRefusal(EnglishTexts(), result), c.message);
   EXPECT_EQ(result.readAdded, 0u);
   EXPECT_EQ(result.writeAdded, 0u);
   EXPECT_TRUE(SameTables(tables, before));

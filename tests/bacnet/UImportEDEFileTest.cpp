@@ -183,6 +183,26 @@ TEST_F(ImportWindow, AFileThatCannotBeReadIsReportedAndListsNothing) {
   EXPECT_EQ(Cell(0, kImport), "");
 }
 
+TEST_F(ImportWindow, AFileThatListsNoObjectSaysSo) {
+  const char* contents[] = {
+      "Name,Address\nPump,1\n",  // not an EDE file at all
+      "PROJECT_NAME;Plant\nV;1\nT;1\nAUTHOR_OF_LAST_CHANGE;x\nL;2\n\n#mandatory;mandatory\n# keyname;columns\n"
+      "DEV;10;Controller;8;10;The device itself;\n",  // only the device object, which is never listed
+  };
+  window->EDE_File = app.path() + "/empty.csv";
+  for (const char* content : contents) {
+    messages.clear();
+    test::WriteFile(window->EDE_File, content);
+    Show();
+    EXPECT_TRUE(window->List_EDE_Var.empty());
+    ASSERT_EQ(messages.size(), 1) << content;
+    EXPECT_EQ(kinds.back(), ui::MessageKind::Warning);
+    EXPECT_EQ(messages[0].toStdString(),
+              window->EDE_File + " lists no object that the converter can read or write. Nothing can be imported from it.");
+    window->hide();
+  }
+}
+
 TEST_F(ImportWindow, AMelcohitFileWithShortLinesIsReadAndTheLinesNamed) {
   window->EDE_File = app.path() + "/melcohit.csv";
   test::WriteFile(window->EDE_File,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "i18n/AddedTexts.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
 
@@ -18,16 +19,23 @@ TEST(CliStrings, PrintsTheThreeThousandDefaultTexts) {
   ASSERT_EQ(document["strings"].size(), 3000u);
   EXPECT_EQ(document["strings"][0], "Begin");
   EXPECT_EQ(document["strings"][9], "None Configuration Opened ");
+  // The added messages follow under their keys, in the program's order.
+  ASSERT_TRUE(document["messages"].is_object());
+  EXPECT_EQ(document["messages"].size(), AddedTexts().size());
+  EXPECT_EQ(document["messages"].begin().key(), AddedTexts()[0].key);
+  EXPECT_EQ(document["messages"]["MSG_UPDATE_TOOL_WAIT"], "Waiting for the update tool to finish...");
   EXPECT_EQ(run.out.back(), '\n');
 }
 
 TEST(CliStrings, LoadsTheLanguageOfTheAppFolderWithTheFallbackToEnglish) {
   test::TempFolder app;
   test::MakeFolders(app / "LANGUAGE");
-  test::WriteFile(app / "LANGUAGE/Italiano.lng", "STR0 = Inizio\r\n");
+  test::WriteFile(app / "LANGUAGE/Italiano.lng", "STR0 = Inizio\r\nMSG_READ_TABLE_NAME = lettura\r\n");
   json italian = json::parse(RunCli({"strings", "--app-dir", app.path(), "--language", "Italiano"}).out);
   EXPECT_EQ(italian["language"], "Italiano");
   EXPECT_EQ(italian["strings"][0], "Inizio");
+  EXPECT_EQ(italian["messages"]["MSG_READ_TABLE_NAME"], "lettura");
+  EXPECT_EQ(italian["messages"]["MSG_WRITE_TABLE_NAME"], "write");
 
   json missing = json::parse(RunCli({"strings", "--app-dir", app.path(), "--language", "Missing"}).out);
   EXPECT_EQ(missing["language"], "English");

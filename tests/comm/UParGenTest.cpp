@@ -1,6 +1,8 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +163,30 @@ TEST_F(ParGenWindow, DeviceNamesAreTypedInLowerCaseUpToFifteenCharacters) {
   serialName->clear();
   QTest::keyClicks(serialName, "AHU");
   EXPECT_EQ(serialName->text(), "ahu");
+}
+
+TEST_F(ParGenWindow, APastedDeviceNameIsCutToFifteenCharactersWhereItWentIn) {
+  struct PasteCase {
+    const char* before;
+    int cursor;
+    const char* pasted;
+    const char* after;
+  };
+  const PasteCase cases[] = {
+      {"", 0, "Boiler-House-North-Wing", "boiler-house-no"},
+      {"ahu", 3, "-Second-Floor-East", "ahu-second-floo"},
+      {"ahu", 1, "0123456789ABCDEF", "a0123456789abhu"},
+      {"ahu-second-floo", 3, "x", "ahu-second-floo"},
+  };
+  window->show();
+  QLineEdit* name = edit("E_BACnet_Name_Station");
+  for (const PasteCase& c : cases) {
+    name->setText(c.before);
+    name->setCursorPosition(c.cursor);
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), c.after) << c.before << " + " << c.pasted;
+  }
 }
 
 TEST_F(ParGenWindow, ALongerLoadedDeviceNameIsShownWholeAndCanBeShortened) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "i18n/AddedTexts.h"
 #include "i18n/LanguageFile.h"
 #include "support/TempFolder.h"
 
@@ -52,6 +56,54 @@ INSTANTIATE_TEST_SUITE_P(
                     // A non-ASCII separator still counts as one character.
                     LineCase{"STR12\xC3\xA9= Hello", 12, "Hello"},
                     LineCase{"STR12 = Gr\xC3\xBC\xC3\x9F" "e", 12, "Gr\xC3\xBC\xC3\x9F" "e"}));
+
+struct MessageLineCase {
+  const char* line;
+  const char* expected;  // the read table's name after the line
+};
+
+class LanguageMessageLine : public testing::TestWithParam<MessageLineCase> {};
+
+// Added messages take the same text rules as slots, under their keys, and leave every slot alone.
+TEST_P(LanguageMessageLine, SetsTheMessageItNamesOrNothing) {
+  StringTable table;
+  table.LoadDefaultTexts();
+  const StringTable untouched = table;
+  ApplyLanguageLine(table, GetParam().line);
+  EXPECT_EQ(table[Msg::ReadTableName], GetParam().expected) << GetParam().line;
+  EXPECT_EQ(table[Msg::WriteTableName], "write");
+  EXPECT_EQ(table.Texts(), untouched.Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LanguageMessageLine,
+    testing::Values(MessageLineCase{"MSG_READ_TABLE_NAME = lettura", "lettura"},
+                    MessageLineCase{"  MSG_READ_TABLE_NAME=lettura  \r", "lettura"},
+                    MessageLineCase{"MSG_READ_TABLE_NAME = \xC2\xB6 lettura \xC2\xB6", " lettura "},
+                    MessageLineCase{"MSG_READ_TABLE_NAME = lettura /#/ the table's name in questions", "lettura"},
+                    MessageLineCase{"MSG_READ_TABLE_NAME =", "read"},
+                    MessageLineCase{"MSG_READ_TABLE_NAME = /#/ remark", "read"},
+                    MessageLineCase{"msg_READ_TABLE_NAME = lettura", "read"},
+                    MessageLineCase{"MSG_READ_TABLE = lettura", "read"},
+                    MessageLineCase{"MSG_READ_TABLE_NAME lettura", "read"},
+                    MessageLineCase{"STR_READ_TABLE_NAME = lettura", "read"}));
+
+TEST(AddedTexts, KeysAreUniqueAndMarkedForLanguageFiles) {
+  std::set<std::string> keys;
+  for (const AddedText& text : AddedTexts()) {
+    EXPECT_EQ(std::string(text.key).rfind("MSG_", 0), 0u) << text.key;
+    EXPECT_TRUE(keys.insert(text.key).second) << text.key;
+    EXPECT_EQ(AddedTextByKey(text.key), text.id) << text.key;
+  }
+}
+
+TEST(AddedTexts, FillInJoinsTheValuesInOrder) {
+  EXPECT_EQ(FillIn("Rows %1 to %2 of the %3 table", {"6", "10", "read"}), "Rows 6 to 10 of the read table");
+  EXPECT_EQ(FillIn("%2, then %1", {"a", "b"}), "b, then a");
+  // A value is joined as it stands, even when it holds a marker itself.
+  EXPECT_EQ(FillIn("%1 and %2", {"%2", "x"}), "%2 and x");
+  EXPECT_EQ(FillIn("%1 and %3 and 100%", {"a"}), "a and %3 and 100%");
+}
 
 TEST(LanguageFile, LaterLinesWinAndOtherLinesAreIgnored) {
   StringTable table;
