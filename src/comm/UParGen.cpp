@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <QValidator>
+#include <algorithm>
 
 #include "comm/CommValidation.h"
 #include "comm/ParGenFile.h"
@@ -61,6 +64,8 @@ constexpr int kSerialBoxHeight = 283;
 constexpr int kModbusBoxHeight = 224;
 constexpr int kButtonGap = 13;
 constexpr int kClientBelowModbus = 54;
+// However low the screen, the buttons and a strip of the boxes stay.
+constexpr int kLowestClientHeight = kClientBelowModbus + kTypeBoxTop + kTypeBoxHeight;
 
 constexpr int kFieldHeight = 21;
 constexpr int kLabelX = 10;
@@ -111,7 +116,15 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
   setObjectName(QStringLiteral("TFParGen"));
   ui::ApplyWindowStyle(this);
 
-  Title = new ui::TitlePanel(this);
+  scrollBox_ = new QScrollArea(this);
+  scrollBox_->setObjectName(QStringLiteral("SB_GroupBoxs"));
+  scrollBox_->setFrameShape(QFrame::NoFrame);
+  scrollBox_->setFocusPolicy(Qt::NoFocus);
+  scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  page_ = new QWidget;
+  scrollBox_->setWidget(page_);
+
+  Title = new ui::TitlePanel(page_);
   Place(Title, 0, 0, kClientWidth, 64);
 
   GB_BACnet_Type = MakeBox(TypeBox, "GB_BACnet_Type");
@@ -199,7 +212,9 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
 
   Btn_OK = new ui::LightButton(QStringLiteral("Btn_OK"), ui::kStepYellow, this);
   Btn_Cancel = new ui::LightButton(QStringLiteral("Btn_Cancel"), ui::kStepYellow, this);
+  // Enter anywhere runs OK; Cancel never takes the default over, not even while it has the focus.
   Btn_OK->setDefault(true);
+  Btn_Cancel->setAutoDefault(false);
 
   for (int s = 0; s < kCommSettingCount; ++s) {
     QWidget* control = controls_[s];
@@ -224,7 +239,7 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
 }
 
 QGroupBox* TFParGen::MakeBox(Box box, const char* name) {
-  auto* group = new QGroupBox(this);
+  auto* group = new QGroupBox(page_);
   group->setObjectName(QString::fromLatin1(name));
   const QString base = QString::fromLatin1(name);
   Fold& fold = folds_[box];
@@ -431,10 +446,32 @@ void TFParGen::Move_GroupBoxs() {
   GB_Modbus_TCP_Slave->show();
   const int modbusBottom = GB_Modbus_TCP_Slave->geometry().bottom() + 1;
 
-  const int buttonsTop = modbusBottom + kButtonGap;
-  Btn_Cancel->setGeometry(kClientWidth - kBoxLeft - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+  page_->resize(kClientWidth, modbusBottom);
+  FitToScreen(modbusBottom + kClientBelowModbus);
+}
+
+void TFParGen::SetAvailableScreenHeight(int height) {
+  availableScreenHeight_ = height;
+  Move_GroupBoxs();
+}
+
+// The window keeps the laid-out height where the screen has room for it. On a lower screen it takes the screen's
+// height and the boxes scroll, widened by the scroll bar so that it covers none of them; the buttons stay under
+// the scrolled part.
+void TFParGen::FitToScreen(int clientHeight) {
+  const int available = availableScreenHeight_.value_or(ui::AvailableScreenHeight(this));
+  const int room = std::max(available - ui::FrameHeight(this), kLowestClientHeight);
+  const bool scrolls = available > 0 && clientHeight > room;
+  const int height = scrolls ? room : clientHeight;
+  const int scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBox_);
+  const int width = kClientWidth + (scrolls ? scrollBarWidth : 0);
+
+  scrollBox_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  scrollBox_->setGeometry(0, 0, width, height - kClientBelowModbus);
+  const int buttonsTop = scrollBox_->height() + kButtonGap;
+  Btn_Cancel->setGeometry(width - kBoxLeft - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
   Btn_OK->setGeometry(Btn_Cancel->x() - kBoxSpacing - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
-  setFixedSize(kClientWidth, modbusBottom + kClientBelowModbus);
+  setFixedSize(width, height);
 }
 
 void TFParGen::SetExpanded(Box box, bool expanded) {
@@ -459,6 +496,7 @@ bool TFParGen::eventFilter(QObject* watched, QEvent* event) {
           QLineEdit* next = walk[k + 1];
           if (next->isVisible() && next->isEnabled() && next->focusPolicy() != Qt::NoFocus) {
             next->setFocus(Qt::TabFocusReason);
+            scrollBox_->ensureWidgetVisible(next);
           }
         }
         return true;
@@ -491,9 +529,12 @@ void TFParGen::Btn_OKClick() {
   accept();
 }
 
-void TFParGen::Btn_CancelClick() {
+void TFParGen::Btn_CancelClick() { reject(); }
+
+// QDialog sends Escape here, and a close event too; a close event stays ignored while the window is still shown.
+void TFParGen::reject() {
   if (Is_Change && !ui::AskYesNo(this, ui::Q(texts_[443]))) return;
-  reject();
+  QDialog::reject();
 }
 
 }  // namespace rudoridavu

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace rudoridavu {
@@ -25,9 +27,11 @@ class TitlePanel;
 }
 
 // The communication settings of the open configuration. Every showing reads
-// ParGen.xml; OK hands the fields to the core check and, when it passes, to
-// the writer, then closes with Accepted. The boxes' collapsed state lives as
-// long as the window object.
+// ParGen.xml; OK (or Enter) hands the fields to the core check and, when it
+// passes, to the writer, then closes with Accepted. Cancel, Escape and the
+// close button ask before they drop edits. The boxes' collapsed state lives
+// as long as the window object. On a screen too low for the window the boxes
+// scroll above the buttons.
 class TFParGen : public QDialog, public ui::LanguageAware {
   Q_OBJECT
 
@@ -40,6 +44,8 @@ class TFParGen : public QDialog, public ui::LanguageAware {
   void FormShow();
   // Places the boxes for the selected BACnet type and their expanded flags, then the buttons, and sizes the window.
   void Move_GroupBoxs();
+  // The free height of the screen, frame included, that the window fits in; the window's own screen's unless set.
+  void SetAvailableScreenHeight(int height);
   // The fields as a record; a list with no selection keeps the value it was loaded with.
   CommunicationParameters Fields() const;
   void ShowFields(const CommunicationParameters& parameters);
@@ -71,6 +77,8 @@ class TFParGen : public QDialog, public ui::LanguageAware {
  public slots:
   void Btn_OKClick();
   void Btn_CancelClick();
+  // Cancel, Escape and the close button all end here: when something was edited the user confirms the loss first.
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -95,11 +103,16 @@ class TFParGen : public QDialog, public ui::LanguageAware {
   QGroupBox* BoxWidget(Box box) const;
   void SetExpanded(Box box, bool expanded);
   void ShowRows(const std::vector<QWidget*>& rows, bool shown);
+  void FitToScreen(int clientHeight);
   void KeepOnScreen();
   void Changed();
 
   Workspace& workspace_;
   const StringTable& texts_;
+  // The title and the boxes, scrolled when the screen is too low for them.
+  QScrollArea* scrollBox_;
+  QWidget* page_;
+  std::optional<int> availableScreenHeight_;
   std::array<QWidget*, kCommSettingCount> controls_{};
   std::array<Fold, kBoxCount> folds_{};
   std::vector<std::pair<QLabel*, int>> labels_;

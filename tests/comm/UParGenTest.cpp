@@ -6,9 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "app/ConfigurationProjects.h"
 #include "comm/CommValidation.h"
@@ -21,12 +26,18 @@
 namespace rudoridavu {
 namespace {
 
+// A 1920 x 1080 screen less its task bar: room for every layout of the window.
+constexpr int kLargeScreenHeight = 1040;
+// A 1024 x 768 screen less its task bar.
+constexpr int kSmallScreenHeight = 728;
+
 class ParGenWindow : public test::WindowTest {
  protected:
   ParGenWindow() {
     EXPECT_EQ(CreateConfiguration(workspace, "Plant"), CreateConfigurationResult::Created);
     std::filesystem::remove(workspace.ParGenPath());
     window = std::make_unique<TFParGen>(workspace, texts);
+    window->SetAvailableScreenHeight(kLargeScreenHeight);
   }
   ~ParGenWindow() override { window->hide(); }
 
@@ -46,6 +57,17 @@ class ParGenWindow : public test::WindowTest {
   }
   std::string FileText() { return test::ReadFile(workspace.ParGenPath()); }
   void SelectType(int index) { child<QComboBox>("CB_BACnet_Type")->setCurrentIndex(index); }
+  // Shown and active, as a user sees it: focus moves send their events.
+  void ShowActive() {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  // Whether the whole control can be seen in the scrolled part of the window.
+  bool InView(QWidget* control) {
+    QWidget* viewport = child<QScrollArea>("SB_GroupBoxs")->viewport();
+    return viewport->rect().contains(QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
+  }
 
   std::unique_ptr<TFParGen> window;
 };
@@ -355,6 +377,163 @@ TEST_F(ParGenWindow, SetLangTakesTheChangedTexts) {
   window->show();
   SelectType(BACnetMSTP);
   EXPECT_EQ(box("GB_BACnet")->title(), "Aggiornamento");
+}
+
+TEST_F(ParGenWindow, LeavingWithoutOkAsksExactlyWhenSomethingWasEditedAndNeverWrites) {
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"Cancel", [this] { Click("Btn_Cancel"); }},
+      {"Space on Cancel", [this] { QTest::keyClick(window->Btn_Cancel, Qt::Key_Space); }},
+      {"Escape", [this] { QTest::keyClick(edit("E_PORT"), Qt::Key_Escape); }},
+      {"close()", [this] { window->close(); }},
+      {"the title bar's close button", [this] { window->windowHandle()->close(); }},
+  };
+  WriteFile(CommunicationParameters::Defaults());
+  const std::string before = FileText();
+  for (const auto& [way, leave] : ways) {
+    for (const bool edited : {false, true}) {
+      for (const bool yes : {false, true}) {
+        SCOPED_TRACE(testing::Message() << way << (edited ? ", edited" : ", unchanged") << ", answer "
+                                        << (yes ? "Yes" : "No"));
+        messages.clear();
+        kinds.clear();
+        ShowActive();
+        edit("E_PORT")->setFocus();
+        if (edited) QTest::keyClicks(edit("E_PORT"), "1");
+        const QString typed = edit("E_PORT")->text();
+        window->setResult(-1);  // so that the result read below is this leave's
+        answerYes = yes;
+        leave();
+
+        const bool stays = edited && !yes;
+        EXPECT_EQ(messages, edited ? QStringList{"Do you want to exit without saving changes?"} : QStringList{});
+        if (edited) EXPECT_EQ(kinds.back(), ui::MessageKind::Question);
+        EXPECT_EQ(window->isVisible(), stays);
+        if (stays) {
+          EXPECT_EQ(edit("E_PORT")->text(), typed) << "No keeps the edits";
+          EXPECT_TRUE(window->Is_Change);
+        } else {
+          EXPECT_EQ(window->result(), QDialog::Rejected);
+        }
+        EXPECT_EQ(FileText(), before);
+        window->hide();
+      }
+    }
+  }
+}
+
+TEST_F(ParGenWindow, EnterRunsOkFromWhereverTheFocusIs) {
+  struct Case {
+    const char* focus;
+    const char* modbusPort;
+    bool written;
+  };
+  const Case cases[] = {
+      {"E_Port_Modbus_TCP_Slave", "503", true},
+      {"E_Port_Modbus_TCP_Slave", "10000", false},
+      {"CB_BACnet_Type", "503", true},
+      {"CB_EN_GAT", "503", true},
+      {"Btn_Cancel", "503", true},  // Cancel never becomes the default, not even with the focus; Space presses it
+  };
+  WriteFile(CommunicationParameters::Defaults());
+  const std::string before = FileText();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Enter on " << c.focus << " with Modbus port " << c.modbusPort);
+    test::WriteFile(workspace.ParGenPath(), before);
+    messages.clear();
+    kinds.clear();
+    ShowActive();
+    QLineEdit* port = edit("E_Port_Modbus_TCP_Slave");
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClicks(port, c.modbusPort);
+    auto* focus = child<QWidget>(c.focus);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Return);
+
+    EXPECT_EQ(window->isVisible(), !c.written);
+    if (c.written) {
+      EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+      EXPECT_EQ(window->result(), QDialog::Accepted);
+      EXPECT_EQ(ReadParGen(workspace.ParGenPath()).parameters[Modbus_TCP_Slave_Port], c.modbusPort);
+    } else {
+      EXPECT_EQ(kinds, std::vector{ui::MessageKind::Error});
+      EXPECT_EQ(FileText(), before);
+    }
+    window->hide();
+  }
+}
+
+TEST_F(ParGenWindow, KeepsItsLaidOutSizeWhereTheScreenHasRoomAndScrollsTheBoxesWhereNot) {
+  struct Case {
+    int type;
+    int clientHeight;
+  };
+  const Case types[] = {{BACnetIP, 797}, {BACnetMSTP, 896}};
+  auto* scrollBox = child<QScrollArea>("SB_GroupBoxs");
+  for (const Case& c : types) {
+    CommunicationParameters parameters = CommunicationParameters::Defaults();
+    parameters[BACnet_Master_Type] = std::to_string(c.type);
+    WriteFile(parameters);
+    window->show();
+    const int frame = window->frameGeometry().height() - window->height();
+    // The screen's room against what the window needs, frame included.
+    for (const int spare : {200, 0, -1, -300}) {
+      SCOPED_TRACE(testing::Message() << "type " << c.type << ", spare height " << spare);
+      window->SetAvailableScreenHeight(c.clientHeight + frame + spare);
+      const bool scrolls = spare < 0;
+      EXPECT_EQ(scrollBox->verticalScrollBar()->isVisible(), scrolls);
+      EXPECT_EQ(window->height(), scrolls ? c.clientHeight + spare : c.clientHeight);
+      if (!scrolls) EXPECT_EQ(window->width(), 312);
+      EXPECT_TRUE(InView(box("GB_BACnet_Type")));
+      EXPECT_EQ(InView(box("GB_Modbus_TCP_Slave")), !scrolls);
+      for (const char* button : {"Btn_OK", "Btn_Cancel"}) {
+        const QRect place = child<QPushButton>(button)->geometry();
+        EXPECT_TRUE(window->rect().contains(place)) << button;
+        EXPECT_GT(place.top(), scrollBox->geometry().bottom()) << button << " lies under the scrolled boxes";
+      }
+    }
+    window->hide();
+    window->SetAvailableScreenHeight(kLargeScreenHeight);
+  }
+}
+
+TEST_F(ParGenWindow, OnA1024x768ScreenTheBoxesScrollToTheFocusAndOkStaysAtHand) {
+  window->SetAvailableScreenHeight(kSmallScreenHeight);
+  ShowActive();
+  EXPECT_LE(window->frameGeometry().height(), kSmallScreenHeight);
+  QScrollBar* scrollBar = child<QScrollArea>("SB_GroupBoxs")->verticalScrollBar();
+  EXPECT_TRUE(scrollBar->isVisible());
+
+  // The keys start in the first field and Tab goes round without a stop on the scrolled part.
+  EXPECT_EQ(window->focusWidget(), window->CB_BACnet_Type);
+  window->Btn_Cancel->setFocus();
+  QTest::keyClick(window->Btn_Cancel, Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), window->CB_BACnet_Type);
+
+  // "." walks on to an octet field out of sight and brings it into view, and so does Tab.
+  QLineEdit* gateway = edit("E_Ms_GAT1");
+  ASSERT_TRUE(InView(edit("E_Ms_SM4")));
+  ASSERT_FALSE(InView(gateway));
+  edit("E_Ms_SM4")->setFocus();
+  QTest::keyClick(edit("E_Ms_SM4"), '.');
+  ASSERT_EQ(window->focusWidget(), gateway);
+  EXPECT_TRUE(InView(gateway));
+
+  scrollBar->setValue(scrollBar->minimum());
+  QLineEdit* port = edit("E_Port_Modbus_TCP_Slave");
+  EXPECT_FALSE(InView(port));
+  edit("E_Ms_GAT4")->setFocus();
+  QTest::keyClick(edit("E_Ms_GAT4"), Qt::Key_Tab);
+  ASSERT_EQ(window->focusWidget(), port);
+  EXPECT_TRUE(InView(port));
+  EXPECT_FALSE(InView(box("GB_BACnet_Type")));
+
+  port->selectAll();
+  QTest::keyClicks(port, "503");
+  QTest::keyClick(port, Qt::Key_Return);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(ReadParGen(workspace.ParGenPath()).parameters[Modbus_TCP_Slave_Port], "503");
 }
 
 }  // namespace
