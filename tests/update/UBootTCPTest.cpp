@@ -405,12 +405,13 @@ class UpdateToolRun : public test::WindowTest {
     test::WriteFile(tool, "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n" + body);
     ASSERT_EQ(::chmod(tool.c_str(), mode), 0);
   }
-  QStringList Execute() {
+  // The messages Execute shows, joined by "|".
+  std::string Execute() {
     messages.clear();
     kinds.clear();
     QTest::mouseClick(bootTcp->Btn_Execute, Qt::LeftButton);
     for (ui::MessageKind kind : kinds) EXPECT_EQ(kind, ui::MessageKind::Error);
-    return messages;
+    return messages.join("|").toStdString();
   }
   std::string AppFile(const char* name) const { return JoinPath(workspace.AppDir, name); }
 
@@ -428,20 +429,19 @@ TEST_F(UpdateToolRun, AToolThatCannotRunOrFailsIsReported) {
   struct Case {
     const char* what;
     std::function<void()> make;
-    QString shown;
+    std::string shown;
   };
-  const QString notStarted = QString("The update tool %1 could not be started: %2").arg(ui::Q(tool));
+  const std::string notStarted = "The update tool " + tool + " could not be started: ";
   const Case cases[] = {
-      {"missing", [&] { std::filesystem::remove(tool); }, notStarted.arg(ui::Q(std::strerror(ENOENT)))},
-      {"not executable", [&] { WriteTool("exit 0\n", 0644); }, notStarted.arg(ui::Q(std::strerror(EACCES)))},
+      {"missing", [&] { std::filesystem::remove(tool); }, notStarted + std::strerror(ENOENT)},
+      {"not executable", [&] { WriteTool("exit 0\n", 0644); }, notStarted + std::strerror(EACCES)},
       {"exits 3", [&] { WriteTool("exit 3\n"); },
        "The update tool ended with exit code 3. Check the device before you use it."},
-      {"ends well", [&] { WriteTool("exit 0\n"); }, {}},
+      {"ends well", [&] { WriteTool("exit 0\n"); }, ""},
   };
   for (const Case& c : cases) {
     c.make();
-    const QStringList expected = c.shown.isEmpty() ? QStringList() : QStringList{c.shown};
-    EXPECT_EQ(Execute(), expected) << c.what;
+    EXPECT_EQ(Execute(), c.shown) << c.what;
   }
 }
 
@@ -462,7 +462,7 @@ TEST_F(UpdateToolRun, ASecondExecuteWaitsUntilTheToolLeftRunningHasEnded) {
   WriteTool("echo $$ >> runs.txt\nexec sleep 30\n");
   test::FakeClock clock;
   waitClock = &clock;
-  EXPECT_EQ(Execute(), QStringList()) << "a tool still running after the wait is left to run";
+  EXPECT_EQ(Execute(), "") << "a tool still running after the wait is left to run";
   EXPECT_EQ(clock.Elapsed(), kProgramWaitLimit);
   std::string runs;
   for (int tries = 0; tries < 500 && runs.empty(); ++tries) {
@@ -479,8 +479,8 @@ TEST_F(UpdateToolRun, ASecondExecuteWaitsUntilTheToolLeftRunningHasEnded) {
 
   QTest::keyClick(bootTcp->CB_Read_Conf, Qt::Key_Space);
   ASSERT_FALSE(bootTcp->CB_Read_Conf->isChecked());
-  EXPECT_EQ(Execute(), QStringList{"The update tool started before is still running. Wait until it has finished, then "
-                                   "start the update again."});
+  EXPECT_EQ(Execute(),
+            "The update tool started before is still running. Wait until it has finished, then start the update again.");
   EXPECT_EQ(test::ReadFile(AppFile("runs.txt")), runs) << "no second copy";
   EXPECT_EQ(test::ReadFile(AppFile("Ethernet_Update.xml")), job) << "the running tool's job stays as it was";
 
@@ -488,7 +488,7 @@ TEST_F(UpdateToolRun, ASecondExecuteWaitsUntilTheToolLeftRunningHasEnded) {
   ASSERT_TRUE(EndsWithin(pid, std::chrono::seconds(5)));
   WriteTool("echo ran > tool-ran.txt\n");
   waitClock = &steadyClock;
-  EXPECT_EQ(Execute(), QStringList());
+  EXPECT_EQ(Execute(), "");
   EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
   EXPECT_NE(test::ReadFile(AppFile("Ethernet_Update.xml")), job) << "the new choice is in the job";
 }
@@ -496,13 +496,13 @@ TEST_F(UpdateToolRun, ASecondExecuteWaitsUntilTheToolLeftRunningHasEnded) {
 TEST_F(UpdateToolRun, MissingFirmwareIsNamedAndTheToolNotStartedUnlessTheFirmwareBoxIsCleared) {
   WriteTool("echo ran > tool-ran.txt\n");
   std::filesystem::remove(JoinPath(workspace.MasterDir, "Sim40521_ESP32.sim"));
-  EXPECT_EQ(Execute(), QStringList{ui::Q("These firmware images are missing from " + workspace.MasterDir +
-                                         ": Sim40521_ESP32.sim. Copy them there, or untick the firmware box.")});
+  EXPECT_EQ(Execute(), "These firmware images are missing from " + workspace.MasterDir +
+                           ": Sim40521_ESP32.sim. Copy them there, or untick the firmware box.");
   EXPECT_FALSE(FileExists(AppFile("tool-ran.txt")));
   EXPECT_FALSE(FileExists(AppFile("Ethernet_Update.xml")));
 
   QTest::keyClick(bootTcp->CB_Firmware, Qt::Key_Space);
-  EXPECT_EQ(Execute(), QStringList());
+  EXPECT_EQ(Execute(), "");
   EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
 }
 
