@@ -32,12 +32,12 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
   windows_.parGen = parGen;
   auto* accessEditor = new TFBACnetAccess(workspace, texts, main);
   windows_.accessEditor = accessEditor;
-  auto* bootTcp = new TFBootTCP(
-      workspace, texts,
-      [main](const std::string& program, const std::vector<std::string>& arguments, int tipo) {
-        main->Start_Program(program, arguments, tipo);
-      },
-      main);
+  ProgramLauncher launcher;
+  launcher.start = [main](const std::string& program, const std::vector<std::string>& arguments, int tipo) {
+    return main->Start_Program(program, arguments, tipo);
+  };
+  launcher.stillRunning = [main] { return main->ProgramStillRunning(); };
+  auto* bootTcp = new TFBootTCP(workspace, texts, std::move(launcher), main);
   windows_.deviceUpdate = bootTcp;
 
   // The EDE import window is left out: it keeps the texts of the start-up language.
@@ -56,7 +56,7 @@ MainWindowServices SystemServices() {
   };
   services.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
   services.startProgram = [](QWidget* parent, const std::string& program, const std::vector<std::string>& arguments,
-                              int tipo) { ui::StartProgramShowingNotice(parent, program, arguments, tipo); };
+                              int tipo) { return ui::StartProgramShowingNotice(parent, program, arguments, tipo); };
   return services;
 }
 

@@ -283,9 +283,19 @@ void TFRudoridavueFirmWare::ShowVersionResult(bool newer) {
   if (workspace_.UpdateTimerWanted()) Timer_Update->start();
 }
 
-void TFRudoridavueFirmWare::Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter,
-                                          int tipo) {
-  if (services_.startProgram) services_.startProgram(this, NomeSW, Parameter, tipo);
+ProgramOutcome TFRudoridavueFirmWare::Start_Program(const std::string& NomeSW,
+                                                    const std::vector<std::string>& Parameter, int tipo) {
+  if (!services_.startProgram) return {};
+  ProgramWait program = services_.startProgram(this, NomeSW, Parameter, tipo);
+  const ProgramOutcome outcome = CheckProgram(program);
+  if (outcome.result == WaitResult::StillRunning) programLeftRunning_ = std::move(program);
+  return outcome;
+}
+
+bool TFRudoridavueFirmWare::ProgramStillRunning() {
+  if (CheckProgram(programLeftRunning_).result == WaitResult::StillRunning) return true;
+  programLeftRunning_ = ProgramWait();
+  return false;
 }
 
 bool TFRudoridavueFirmWare::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "app/Workspace.h"
 #include "i18n/StringTable.h"
+#include "platform/ProgramStart.h"
 #include "ui/LanguageAware.h"
 #include "ui/LightButton.h"
 #include "ui/TitlePanel.h"
@@ -26,7 +27,7 @@ struct MainWindowServices {
   std::function<bool()> checkVersion;                       // the version query; may block, runs off the UI thread
   std::function<void(const QString&)> openUrl;              // the system's default handler
   // Start_Program: starts a program and waits for it, the given window showing that it waits.
-  std::function<void(QWidget*, const std::string&, const std::vector<std::string>&, int)> startProgram;
+  std::function<ProgramWait(QWidget*, const std::string&, const std::vector<std::string>&, int)> startProgram;
 };
 
 // The windows the main window shows, created after it and handed over once.
@@ -57,8 +58,11 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
   void Create_New_Project();
   void Update_Device();
   void Change_Language();
-  // Starts the program and waits for it (at most 150 s) while the windows keep painting.
-  void Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter, int tipo);
+  // Starts the program and waits for it (at most 150 s) while the windows keep painting. A program
+  // still running after the wait is kept until it ends.
+  ProgramOutcome Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter, int tipo);
+  // Whether the program an earlier Start_Program left running still runs; looks without waiting.
+  bool ProgramStillRunning();
 
   int Bank_Type = 0;
 
@@ -105,6 +109,7 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
   StringTable& texts_;
   MainWindowServices services_;
   StepWindows windows_;
+  ProgramWait programLeftRunning_;
   bool timerFired_ = false;
 };
 

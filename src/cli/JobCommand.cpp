@@ -4,6 +4,7 @@
 #include "platform/ProgramStart.h"
 #include "update/ReachabilityCheck.h"
 #include "update/UpdateJob.h"
+#include "update/UpdateToolReport.h"
 #include "update/ValidIp.h"
 
 namespace rudoridavu::cli {
@@ -36,6 +37,14 @@ int RunJob(CliContext& context, const JobOptions& options) {
   const Workspace folders(options.appDir);
   UpdateJob job{JoinIpParts(parts), folders.MasterDir, options.projectDir, {}};
   job.choices = {!options.noFirmware, !options.noReadFirmware, !options.noConf, !options.noReadConf};
+  if (options.run) {
+    // As Execute: the tool is not started without the firmware it is to write, and the job stays as it was.
+    const std::vector<std::string> missing = MissingFirmwareImages(job);
+    if (!missing.empty()) {
+      PrintError(FirmwareMissingText(context.texts, job.masterDir, missing));
+      return kFileError;
+    }
+  }
   const std::string jobPath = UpdateJobPath(options.appDir);
   std::string error;
   if (!WriteUpdateJob(jobPath, job, error)) {
@@ -50,17 +59,18 @@ int RunJob(CliContext& context, const JobOptions& options) {
 
   const std::string tool = UpdateToolPath(options.appDir);
   SteadyClock clock;
-  ProgramWait program = StartProgram(tool, {}, kProgramShown);
-  const WaitResult waited = WaitForProgram(program, kProgramWaitLimit, clock, {});
+  ProgramWait program = Start_Program(tool, {}, kProgramShown, clock);
+  const ProgramOutcome outcome = CheckProgram(program);
   result["tool"] = tool;
-  result["wait"] = WaitText(waited);
+  result["wait"] = WaitText(outcome.result);
   PrintJson(result);
-  if (waited == WaitResult::NotStarted) {
-    PrintError(program.Error());
-    return kFileError;
+  if (outcome.result == WaitResult::StillRunning) {
+    PrintWarning(tool + " still runs after the wait limit; it was left running");
   }
-  if (waited == WaitResult::StillRunning) PrintWarning(tool + " still runs after the wait limit; it was left running");
-  return kSuccess;
+  const std::string fault = UpdateToolFault(context.texts, tool, outcome);
+  if (fault.empty()) return kSuccess;
+  PrintError(fault);
+  return outcome.result == WaitResult::NotStarted ? kFileError : kRefused;
 }
 
 }  // namespace

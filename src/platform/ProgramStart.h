@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ inline constexpr std::uint8_t kProgramHidden = 1;
 
 enum class WaitResult { Ended, StillRunning, NotStarted };
 
+// How a started program stands, as plain values for the one who reports it.
+struct ProgramOutcome {
+  WaitResult result = WaitResult::NotStarted;
+  std::string reason;           // NotStarted: why ("No such file or directory")
+  std::optional<int> exitCode;  // Ended: its exit code, when the system could tell it
+};
+
 // A started program, or the reason it could not be started. Dropping the
 // handle of a program that still runs leaves the program running; it is
 // reaped in the background whenever it ends.
@@ -33,20 +41,24 @@ class ProgramWait {
   ProgramWait& operator=(const ProgramWait&) = delete;
 
   bool Started() const { return process_ >= 0; }
-  // Empty when the program started.
-  const std::string& Error() const { return error_; }
+  // Why the program could not be started; empty when it started.
+  const std::string& Reason() const { return reason_; }
   // The system's id of the started program; -1 when it did not start.
   std::int64_t ProcessId() const { return process_; }
+  // Known once a wait or a check has seen the program end. A program ended by
+  // a signal gives 128 and the signal's number, as a shell shows it.
+  std::optional<int> ExitCode() const { return exitCode_; }
 
  private:
   friend ProgramWait StartProgram(const std::string&, const std::vector<std::string>&, std::uint8_t);
-  friend WaitResult WaitForProgram(ProgramWait&, std::chrono::milliseconds, Clock&, const std::function<void()>&);
+  friend ProgramOutcome CheckProgram(ProgramWait&);
 
   void HandOver() noexcept;
 
   std::int64_t process_ = -1;
   bool ended_ = false;
-  std::string error_;
+  std::optional<int> exitCode_;
+  std::string reason_;
 };
 
 // Starts the program file at path directly, with arguments passed one by one
@@ -54,6 +66,9 @@ class ProgramWait {
 // means without our terminal: no input, output going nowhere, a session of its
 // own. A program that cannot be started comes back not Started with the reason.
 ProgramWait StartProgram(const std::string& path, const std::vector<std::string>& arguments, std::uint8_t tipo);
+
+// Looks once whether the program has ended, without waiting.
+ProgramOutcome CheckProgram(ProgramWait& program);
 
 // Waits until the program ends or limit has passed on clock, looking every
 // kProgramPollStep and calling between after each pause (a window paints
@@ -63,8 +78,8 @@ WaitResult WaitForProgram(ProgramWait& program, std::chrono::milliseconds limit,
 
 // Starts NomeSW with the arguments Parameter (the update tool takes none) and
 // waits for it at most kProgramWaitLimit; a program that cannot be started is
-// not waited for and comes back NotStarted.
-WaitResult Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter, std::uint8_t tipo,
-                         Clock& clock, const std::function<void()>& between = {});
+// not waited for. The handle tells how it went and holds a program still running.
+ProgramWait Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter, std::uint8_t tipo,
+                          Clock& clock, const std::function<void()>& between = {});
 
 }  // namespace rudoridavu

@@ -34,21 +34,22 @@ class WaitNotice : public QDialog {
 
 }  // namespace
 
-void StartProgramShowingNotice(QWidget* parent, const std::string& program, const std::vector<std::string>& arguments,
-                               int tipo, Clock& clock) {
+ProgramWait StartProgramShowingNotice(QWidget* parent, const std::string& program,
+                                      const std::vector<std::string>& arguments, int tipo, Clock& clock) {
   WaitNotice notice(parent);
   notice.show();
   QCoreApplication::processEvents();
   // Paint and timer events keep flowing; the modal notice keeps input away from the other windows.
-  Start_Program(program, arguments, static_cast<std::uint8_t>(tipo), clock,
-                [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+  ProgramWait started = Start_Program(program, arguments, static_cast<std::uint8_t>(tipo), clock,
+                                      [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
   notice.hide();
+  return started;
 }
 
-void StartProgramShowingNotice(QWidget* parent, const std::string& program, const std::vector<std::string>& arguments,
-                               int tipo) {
+ProgramWait StartProgramShowingNotice(QWidget* parent, const std::string& program,
+                                      const std::vector<std::string>& arguments, int tipo) {
   SteadyClock clock;
-  StartProgramShowingNotice(parent, program, arguments, tipo, clock);
+  return StartProgramShowingNotice(parent, program, arguments, tipo, clock);
 }
 
 }  // namespace rudoridavu::ui

@@ -15,6 +15,7 @@
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
 #include "update/ReachabilityCheck.h"
+#include "update/UpdateToolReport.h"
 #include "update/ValidIp.h"
 
 namespace rudoridavu {
@@ -78,11 +79,11 @@ QHBoxLayout* Indented(QWidget* box) {
 
 }  // namespace
 
-TFBootTCP::TFBootTCP(Workspace& workspace, const StringTable& texts, ProgramStarter startProgram, QWidget* parent)
+TFBootTCP::TFBootTCP(Workspace& workspace, const StringTable& texts, ProgramLauncher launcher, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       workspace_(workspace),
       texts_(texts),
-      startProgram_(std::move(startProgram)),
+      launcher_(std::move(launcher)),
       systemEcho_(MakeSystemEchoClient()) {
   setObjectName(QStringLiteral("TFBootTCP"));
   ui::ApplyWindowStyle(this);
@@ -261,13 +262,28 @@ void TFBootTCP::Btn_NextClick() {
 
 void TFBootTCP::Btn_ExecuteClick() {
   const UpdateJob job{AddressText(), workspace_.MasterDir, workspace_.ActiveProjectDir, Choices()};
-  std::string error;
+  std::string error = ExecuteRefusal(job);
+  if (!error.empty()) {
+    ui::ShowError(this, Q(error));
+    return;
+  }
   if (!WriteUpdateJob(UpdateJobPath(workspace_.AppDir), job, error)) {
     // The tool must never run an earlier job.
     ui::ShowError(this, Q(error));
     return;
   }
-  if (startProgram_) startProgram_(UpdateToolPath(workspace_.AppDir), {}, kProgramShown);
+  if (!launcher_.start) return;
+  const std::string tool = UpdateToolPath(workspace_.AppDir);
+  const std::string fault = UpdateToolFault(texts_, tool, launcher_.start(tool, {}, kProgramShown));
+  if (!fault.empty()) ui::ShowError(this, Q(fault));
+}
+
+std::string TFBootTCP::ExecuteRefusal(const UpdateJob& job) {
+  // The running tool still reads the job file; a second copy would fight it for the device.
+  if (launcher_.stillRunning && launcher_.stillRunning()) return texts_[Msg::UpdateToolStillRunning];
+  const std::vector<std::string> missing = MissingFirmwareImages(job);
+  if (!missing.empty()) return FirmwareMissingText(texts_, job.masterDir, missing);
+  return {};
 }
 
 void TFBootTCP::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include "i18n/StringTable.h"
 #include "platform/Clock.h"
 #include "platform/IcmpEcho.h"
+#include "platform/ProgramStart.h"
 #include "ui/LanguageAware.h"
 #include "update/UpdateJob.h"
 
@@ -25,18 +26,24 @@ namespace ui {
 class TitlePanel;
 }
 
-// The main window's Start_Program: program file, arguments, show mode.
-using ProgramStarter = std::function<void(const std::string&, const std::vector<std::string>&, int)>;
+// The main window's launcher as the update window uses it.
+struct ProgramLauncher {
+  // Start_Program: program file, arguments, show mode; how the program stands after the wait.
+  std::function<ProgramOutcome(const std::string&, const std::vector<std::string>&, int)> start;
+  // Whether a program that an earlier start left running still runs; never waits.
+  std::function<bool()> stillRunning;
+};
 
 // The last step of "Update Device". Page 1 takes the converter's address and
 // checks that it answers; page 2 lets the user choose what to write, writes the
-// job file beside the update tool and starts the tool. The four boxes keep the
-// user's choice for as long as the window lives.
+// job file beside the update tool and starts the tool, saying so when the tool
+// cannot run or fails. The four boxes keep the user's choice for as long as the
+// window lives.
 class TFBootTCP : public QDialog, public ui::LanguageAware {
   Q_OBJECT
 
  public:
-  TFBootTCP(Workspace& workspace, const StringTable& texts, ProgramStarter startProgram, QWidget* parent = nullptr);
+  TFBootTCP(Workspace& workspace, const StringTable& texts, ProgramLauncher launcher, QWidget* parent = nullptr);
   ~TFBootTCP() override;
 
   void Set_Lang() override;
@@ -86,10 +93,12 @@ class TFBootTCP : public QDialog, public ui::LanguageAware {
   void ShowResult(int slot, bool good);
   void SetChecking(bool checking);
   void AddressEdited();
+  // The refusal that keeps Execute from writing the job and starting the tool; empty when it may.
+  std::string ExecuteRefusal(const UpdateJob& job);
 
   Workspace& workspace_;
   const StringTable& texts_;
-  ProgramStarter startProgram_;
+  ProgramLauncher launcher_;
   std::unique_ptr<EchoClient> systemEcho_;
   SteadyClock systemClock_;
   EchoClient* echo_ = nullptr;

@@ -172,6 +172,15 @@ std::string UpdateJobText(const UpdateJob& job) {
   return XmlText(doc);
 }
 
+std::vector<std::string> MissingFirmwareImages(const UpdateJob& job) {
+  std::vector<std::string> missing;
+  for (const JobOperation& operation : kOperations) {
+    if (operation.folder != ImageFolder::Master || !Ticked(operation.writtenFor, job.choices)) continue;
+    if (!FileExists(ImagePath(operation, job))) missing.push_back(operation.fileName);
+  }
+  return missing;
+}
+
 std::string UpdateJobPath(const std::string& appDir) { return JoinPath(appDir, kUpdateJobFileName); }
 
 std::string UpdateToolPath(const std::string& appDir) { return JoinPath(appDir, build::kUpdateToolName); }

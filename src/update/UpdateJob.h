@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace rudoridavu {
 
@@ -26,6 +27,10 @@ struct UpdateJob {
 // The job file's text: the Ethernet_Update tree with its standard and ESP32
 // sections, operations written only for the ticked boxes.
 std::string UpdateJobText(const UpdateJob& job);
+
+// The firmware images the job writes that are not files in its masterDir, by
+// file name in job order; none when the firmware is not written.
+std::vector<std::string> MissingFirmwareImages(const UpdateJob& job);
 
 std::string UpdateJobPath(const std::string& appDir);
 // The update tool in the application folder (its name is a build setting).

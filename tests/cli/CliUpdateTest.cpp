@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <pugixml.hpp>
@@ -37,6 +39,13 @@ class CliJob : public testing::Test {
     test::WriteFile(tool, "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n" + body);
     ::chmod(tool.c_str(), 0755);
     return tool;
+  }
+  // Stand-ins for the firmware images the job names.
+  void WriteFirmware() {
+    test::MakeFolders(app / "MASTER");
+    for (const char* image : {"sim40521.sim", "Sim40521_ESP32.sim"}) {
+      test::WriteFile(app / (std::string("MASTER/") + image), "image");
+    }
   }
 
   test::TempFolder app;
@@ -92,6 +101,7 @@ TEST_F(CliJob, RefusesABadAddressOrAMissingFolderAndWritesNothing) {
 }
 
 TEST_F(CliJob, RunStartsTheToolBesideTheJobAndWaitsForIt) {
+  WriteFirmware();
   WriteTool("[ \"$#\" -eq 0 ] || exit 2\nsleep 0.2\ngrep -c '<Operation>' Ethernet_Update.xml > tool-saw.txt\n");
   test::CliRun run = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--no-conf", "--run"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -100,11 +110,50 @@ TEST_F(CliJob, RunStartsTheToolBesideTheJobAndWaitsForIt) {
   EXPECT_EQ(test::ReadFile(app / "tool-saw.txt"), "2\n") << "the tool ran after the job was written";
 }
 
-TEST_F(CliJob, RunWithoutTheToolKeepsTheJobAndNamesTheTool) {
+TEST_F(CliJob, RunReportsAToolThatCannotRunOrFailsAndKeepsTheJob) {
+  WriteFirmware();
+  const std::string tool = app / build::kUpdateToolName;
+  const std::string notStarted = "The update tool " + tool + " could not be started: ";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    int exitCode;
+    const char* wait;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"missing", [] {}, 2, "not_started", notStarted + std::strerror(ENOENT) + "\n"},
+      {"not executable", [&] { ::chmod(WriteTool("exit 0\n").c_str(), 0644); }, 2, "not_started",
+       notStarted + std::strerror(EACCES) + "\n"},
+      {"exits 3", [&] { WriteTool("exit 3\n"); }, 1, "ended",
+       "The update tool ended with exit code 3. Check the device before you use it.\n"},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    test::CliRun run = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--run"});
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
+    EXPECT_EQ(run.out, "{\"job\":\"" + JobPath() + "\",\"tool\":\"" + tool + "\",\"wait\":\"" + c.wait + "\"}\n")
+        << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_TRUE(std::filesystem::exists(JobPath())) << c.what;
+  }
+}
+
+TEST_F(CliJob, RunRefusesMissingFirmwareBeforeTheJobAndTheTool) {
+  WriteTool("echo ran > tool-ran.txt\n");
+  test::MakeFolders(app / "MASTER");
+  test::WriteFile(app / "MASTER/Sim40521_ESP32.sim", "image");
   test::CliRun run = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--run"});
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find(app / build::kUpdateToolName), std::string::npos) << run.err;
-  EXPECT_TRUE(std::filesystem::exists(JobPath()));
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "These firmware images are missing from " + (app / "MASTER") +
+                         ": sim40521.sim. Copy them there, or untick the firmware box.\n");
+  EXPECT_FALSE(std::filesystem::exists(JobPath()));
+  EXPECT_FALSE(std::filesystem::exists(app / "tool-ran.txt"));
+
+  run = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--no-firmware", "--run"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(test::ReadFile(app / "tool-ran.txt"), "ran\n");
 }
 
 TEST_F(CliJob, CompileThenJobRunIsTheUpdateRoad) {
@@ -116,6 +165,7 @@ TEST_F(CliJob, CompileThenJobRunIsTheUpdateRoad) {
       "grep -o '<Ope_FileName>[^<]*' Ethernet_Update.xml | cut -c15- > named.txt\n"
       "while read -r file; do case \"$file\" in *.bin) [ -s \"$file\" ] || exit 3;; esac; done < named.txt\n"
       "echo ran > tool-ran.txt\n");
+  WriteFirmware();
   ASSERT_EQ(RunCli({"compile", site}).exitCode, 0);
   test::CliRun run = RunCli({"job", site, "--app-dir", app.path(), "--ip", "127.0.0.1", "--run"});
   EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "platform/ProgramStart.h"
@@ -46,7 +47,7 @@ struct KillAtEnd {
 TEST(ProgramStart, TrueEndsAndIsReaped) {
   SteadyClock clock;
   ProgramWait program = StartProgram("/bin/true", {}, kProgramShown);
-  ASSERT_TRUE(program.Started()) << program.Error();
+  ASSERT_TRUE(program.Started()) << program.Reason();
   EXPECT_EQ(WaitForProgram(program, kProgramWaitLimit, clock, {}), WaitResult::Ended);
   EXPECT_NE(::kill(static_cast<pid_t>(program.ProcessId()), 0), 0);
   EXPECT_EQ(WaitForProgram(program, 0ms, clock, {}), WaitResult::Ended);
@@ -60,33 +61,59 @@ TEST(ProgramStart, ArgumentsArriveLiterallyWithoutAShell) {
   const std::vector<std::string> arguments = {"two words", "\"quoted\"", "it's", "a;b", trap, "`id`", "$HOME", "*",
                                               "", "back\\slash"};
   SteadyClock clock;
-  ASSERT_EQ(Start_Program(script, arguments, kProgramHidden, clock), WaitResult::Ended);
+  ProgramWait program = Start_Program(script, arguments, kProgramHidden, clock);
+  ASSERT_EQ(CheckProgram(program).result, WaitResult::Ended);
   std::string expected;
   for (const std::string& argument : arguments) expected += "[" + argument + "]\n";
   EXPECT_EQ(test::ReadFile(folder / "args.txt"), expected);
   EXPECT_NE(::access((folder / "ran").c_str(), F_OK), 0);
 }
 
-TEST(ProgramStart, MissingProgramIsReportedAndNotWaitedFor) {
+TEST(ProgramStart, ProgramThatCannotStartGivesTheReasonAndIsNotWaitedFor) {
   test::TempFolder folder;
   test::WriteFile(folder / "not executable", "#!/bin/sh\n");
-  for (const std::string& path : {folder / "missing", folder / "not executable", std::string()}) {
+  struct Case {
+    std::string path;
+    int error;
+  };
+  for (const Case& c : {Case{folder / "missing", ENOENT}, Case{folder / "not executable", EACCES},
+                        Case{folder.path(), EACCES}, Case{"", ENOENT}}) {
     test::FakeClock clock;
     int calls = 0;
-    ProgramWait program = StartProgram(path, {}, kProgramShown);
+    ProgramWait program = StartProgram(c.path, {}, kProgramShown);
     EXPECT_FALSE(program.Started());
-    EXPECT_NE(program.Error().find("cannot start " + path), std::string::npos) << program.Error();
+    EXPECT_EQ(program.Reason(), std::strerror(c.error)) << c.path;
     EXPECT_EQ(WaitForProgram(program, kProgramWaitLimit, clock, [&] { ++calls; }), WaitResult::NotStarted);
-    EXPECT_EQ(Start_Program(path, {}, kProgramHidden, clock, [&] { ++calls; }), WaitResult::NotStarted);
+    ProgramWait waited = Start_Program(c.path, {}, kProgramHidden, clock, [&] { ++calls; });
+    const ProgramOutcome outcome = CheckProgram(waited);
+    EXPECT_EQ(outcome.result, WaitResult::NotStarted);
+    EXPECT_EQ(outcome.reason, std::strerror(c.error));
     EXPECT_EQ(clock.Elapsed(), 0ms);
     EXPECT_EQ(calls, 0);
+  }
+}
+
+TEST(ProgramStart, EndKeepsTheExitCodeAsAShellShowsIt) {
+  test::TempFolder folder;
+  struct Case {
+    const char* body;
+    int exitCode;
+  };
+  for (const Case& c : {Case{"exit 0\n", 0}, Case{"exit 3\n", 3}, Case{"exit 255\n", 255},
+                        Case{"kill -KILL $$\n", 128 + SIGKILL}}) {
+    SteadyClock clock;
+    ProgramWait program = Start_Program(WriteScript(folder, "end.sh", c.body), {}, kProgramHidden, clock);
+    const ProgramOutcome outcome = CheckProgram(program);
+    EXPECT_EQ(outcome.result, WaitResult::Ended) << c.body;
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << c.body;
+    EXPECT_EQ(program.ExitCode(), c.exitCode) << c.body;
   }
 }
 
 TEST(ProgramStart, ArgumentWithNulIsRefusedRatherThanCut) {
   ProgramWait program = StartProgram("/bin/true", {std::string("a\0b", 3)}, kProgramShown);
   EXPECT_FALSE(program.Started());
-  EXPECT_NE(program.Error().find("NUL"), std::string::npos);
+  EXPECT_NE(program.Reason().find("NUL"), std::string::npos);
 }
 
 TEST(ProgramStart, WaitGivesUpAfterTheLimitAndLeavesTheProgramRunning) {
@@ -94,13 +121,27 @@ TEST(ProgramStart, WaitGivesUpAfterTheLimitAndLeavesTheProgramRunning) {
   int calls = 0;
   const auto realStart = std::chrono::steady_clock::now();
   ProgramWait program = StartProgram("/bin/sleep", {"30"}, kProgramHidden);
-  ASSERT_TRUE(program.Started()) << program.Error();
+  ASSERT_TRUE(program.Started()) << program.Reason();
   KillAtEnd kill{program.ProcessId()};
   EXPECT_EQ(WaitForProgram(program, kProgramWaitLimit, clock, [&] { ++calls; }), WaitResult::StillRunning);
   EXPECT_LT(std::chrono::steady_clock::now() - realStart, 5s);
   EXPECT_EQ(clock.Elapsed(), kProgramWaitLimit);
   EXPECT_EQ(calls, kProgramWaitLimit / kProgramPollStep);
   EXPECT_EQ(WaitForProgram(program, 0ms, clock, {}), WaitResult::StillRunning);
+
+  // A later look never waits, and sees the end when it has come.
+  EXPECT_EQ(CheckProgram(program).result, WaitResult::StillRunning);
+  EXPECT_EQ(clock.Elapsed(), kProgramWaitLimit);
+  ASSERT_EQ(::kill(static_cast<pid_t>(program.ProcessId()), SIGTERM), 0);
+  ProgramOutcome outcome;
+  for (const auto until = std::chrono::steady_clock::now() + 5s;
+       outcome.result != WaitResult::Ended && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(1ms);
+    outcome = CheckProgram(program);
+  }
+  ASSERT_EQ(outcome.result, WaitResult::Ended);
+  kill.pid = -1;
+  EXPECT_EQ(outcome.exitCode, 128 + SIGTERM);
 }
 
 TEST(ProgramStart, ProgramLeftRunningIsReapedWhenItEndsLater) {
@@ -108,7 +149,7 @@ TEST(ProgramStart, ProgramLeftRunningIsReapedWhenItEndsLater) {
   std::int64_t pid = -1;
   {
     ProgramWait program = StartProgram("/bin/sleep", {"30"}, kProgramHidden);
-    ASSERT_TRUE(program.Started()) << program.Error();
+    ASSERT_TRUE(program.Started()) << program.Reason();
     pid = program.ProcessId();
     ASSERT_EQ(WaitForProgram(program, 100ms, clock, {}), WaitResult::StillRunning);
   }
@@ -178,7 +219,8 @@ TEST(ProgramStart, BetweenIsCalledWhileWaiting) {
   const std::string script = WriteScript(folder, "short.sh", "sleep 0.05\n");
   SteadyClock clock;
   int calls = 0;
-  EXPECT_EQ(Start_Program(script, {}, kProgramHidden, clock, [&] { ++calls; }), WaitResult::Ended);
+  ProgramWait program = Start_Program(script, {}, kProgramHidden, clock, [&] { ++calls; });
+  EXPECT_EQ(CheckProgram(program).result, WaitResult::Ended);
   EXPECT_GE(calls, 2);
 }
 

@@ -6,7 +6,13 @@
 #include <QtTest>
 #include <filesystem>
 #include <pugixml.hpp>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
 
 #include "BuildSettings.h"
 #include "app/ConfigurationProjects.h"
@@ -49,15 +55,24 @@ struct Start {
   int tipo;
 };
 
+// Stand-ins for the firmware images a job names, so that Execute gets as far as the tool.
+void WriteFirmwareImages(const Workspace& workspace) {
+  for (const char* image : {"sim40521.sim", "Sim40521_ESP32.sim"}) {
+    test::WriteFile(JoinPath(workspace.MasterDir, image), "image");
+  }
+}
+
 class BootTcpWindow : public test::WindowTest {
  protected:
   BootTcpWindow() {
     EXPECT_EQ(CreateConfiguration(workspace, "Plant"), CreateConfigurationResult::Created);
-    window = std::make_unique<TFBootTCP>(
-        workspace, texts,
-        [this](const std::string& program, const std::vector<std::string>& arguments, int tipo) {
-          starts.push_back({program, arguments, tipo});
-        });
+    WriteFirmwareImages(workspace);
+    ProgramLauncher launcher;
+    launcher.start = [this](const std::string& program, const std::vector<std::string>& arguments, int tipo) {
+      starts.push_back({program, arguments, tipo});
+      return ProgramOutcome{WaitResult::Ended, {}, 0};
+    };
+    window = std::make_unique<TFBootTCP>(workspace, texts, std::move(launcher));
     window->SetEchoClient(&echo, &clock);
   }
   ~BootTcpWindow() override { window->hide(); }
@@ -283,7 +298,7 @@ class DeviceUpdateRoad : public test::WindowTest {
  protected:
   DeviceUpdateRoad() {
     services.startProgram = [](QWidget* parent, const std::string& program, const std::vector<std::string>& arguments,
-                               int tipo) { ui::StartProgramShowingNotice(parent, program, arguments, tipo); };
+                               int tipo) { return ui::StartProgramShowingNotice(parent, program, arguments, tipo); };
     windows = std::make_unique<ApplicationWindows>(workspace, texts, services);
   }
 
@@ -315,6 +330,7 @@ TEST_F(DeviceUpdateRoad, UpdateDeviceRunsTheToolWithTheJobOfTheCheckedAddress) {
                   "[ \"$#\" -eq 0 ] || exit 2\n"
                   "cp Ethernet_Update.xml tool-saw.xml && echo ran > tool-ran.txt\n");
   ASSERT_EQ(::chmod(tool.c_str(), 0755), 0);
+  WriteFirmwareImages(workspace);
 
   auto* bootTcp = static_cast<TFBootTCP*>(windows->Windows().deviceUpdate);
   FakeEcho fake;
@@ -357,6 +373,137 @@ TEST_F(DeviceUpdateRoad, UpdateDeviceRunsTheToolWithTheJobOfTheCheckedAddress) {
                                              JoinPath(bin, "bank1_ESP32.bin"), JoinPath(bin, "bank2_ESP32.bin")}));
   for (const std::string& bank : banks) EXPECT_TRUE(FileExists(bank)) << bank;
   EXPECT_EQ(workspace.LastIpAddress, "127.0.0.1");
+}
+
+// Execute in the desktop program with stand-in update tools written into the
+// application folder, started by the main window's launcher.
+class UpdateToolRun : public test::WindowTest {
+ protected:
+  UpdateToolRun() {
+    services.startProgram = [this](QWidget* parent, const std::string& program,
+                                   const std::vector<std::string>& arguments, int tipo) {
+      return ui::StartProgramShowingNotice(parent, program, arguments, tipo, *waitClock);
+    };
+    windows = std::make_unique<ApplicationWindows>(workspace, texts, services);
+    EXPECT_EQ(CreateConfiguration(workspace, "Plant"), CreateConfigurationResult::Created);
+    WriteFirmwareImages(workspace);
+    bootTcp = static_cast<TFBootTCP*>(windows->Windows().deviceUpdate);
+    bootTcp->SetEchoClient(&echo, &echoClock);
+    bootTcp->show();
+    bootTcp->E_IP1->setText("127");
+    bootTcp->E_IP2->setText("0");
+    bootTcp->E_IP3->setText("0");
+    bootTcp->E_IP4->setText("1");
+    QTest::mouseClick(bootTcp->Btn_Ping, Qt::LeftButton);
+    QTest::mouseClick(bootTcp->Btn_Next, Qt::LeftButton);
+  }
+  ~UpdateToolRun() override { bootTcp->hide(); }
+
+  // The tool as a script, or as a file without the right to run it.
+  void WriteTool(const std::string& body, mode_t mode = 0755) {
+    std::filesystem::remove(tool);
+    test::WriteFile(tool, "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n" + body);
+    ASSERT_EQ(::chmod(tool.c_str(), mode), 0);
+  }
+  // The messages Execute shows, joined by "|".
+  std::string Execute() {
+    messages.clear();
+    kinds.clear();
+    QTest::mouseClick(bootTcp->Btn_Execute, Qt::LeftButton);
+    for (ui::MessageKind kind : kinds) EXPECT_EQ(kind, ui::MessageKind::Error);
+    return messages.join("|").toStdString();
+  }
+  std::string AppFile(const char* name) const { return JoinPath(workspace.AppDir, name); }
+
+  MainWindowServices services;
+  std::unique_ptr<ApplicationWindows> windows;
+  TFBootTCP* bootTcp = nullptr;
+  FakeEcho echo;
+  test::FakeClock echoClock;
+  SteadyClock steadyClock;
+  Clock* waitClock = &steadyClock;
+  const std::string tool = JoinPath(workspace.AppDir, build::kUpdateToolName);
+};
+
+TEST_F(UpdateToolRun, AToolThatCannotRunOrFailsIsReported) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string shown;
+  };
+  const std::string notStarted = "The update tool " + tool + " could not be started: ";
+  const Case cases[] = {
+      {"missing", [&] { std::filesystem::remove(tool); }, notStarted + std::strerror(ENOENT)},
+      {"not executable", [&] { WriteTool("exit 0\n", 0644); }, notStarted + std::strerror(EACCES)},
+      {"exits 3", [&] { WriteTool("exit 3\n"); },
+       "The update tool ended with exit code 3. Check the device before you use it."},
+      {"ends well", [&] { WriteTool("exit 0\n"); }, ""},
+  };
+  for (const Case& c : cases) {
+    c.make();
+    EXPECT_EQ(Execute(), c.shown) << c.what;
+  }
+}
+
+// The process is our child; it is looked at without reaping it.
+bool EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < until) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+TEST_F(UpdateToolRun, ASecondExecuteWaitsUntilTheToolLeftRunningHasEnded) {
+  WriteTool("echo $$ >> runs.txt\nexec sleep 30\n");
+  test::FakeClock clock;
+  waitClock = &clock;
+  EXPECT_EQ(Execute(), "") << "a tool still running after the wait is left to run";
+  EXPECT_EQ(clock.Elapsed(), kProgramWaitLimit);
+  std::string runs;
+  for (int tries = 0; tries < 500 && runs.empty(); ++tries) {
+    runs = test::ReadFile(AppFile("runs.txt"));
+    if (runs.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(runs.empty());
+  const pid_t pid = std::stoi(runs);
+  struct KillAtEnd {
+    pid_t pid;
+    ~KillAtEnd() { ::kill(pid, SIGKILL); }
+  } killAtEnd{pid};
+  const std::string job = test::ReadFile(AppFile("Ethernet_Update.xml"));
+
+  QTest::keyClick(bootTcp->CB_Read_Conf, Qt::Key_Space);
+  ASSERT_FALSE(bootTcp->CB_Read_Conf->isChecked());
+  EXPECT_EQ(Execute(),
+            "The update tool started before is still running. Wait until it has finished, then start the update again.");
+  EXPECT_EQ(test::ReadFile(AppFile("runs.txt")), runs) << "no second copy";
+  EXPECT_EQ(test::ReadFile(AppFile("Ethernet_Update.xml")), job) << "the running tool's job stays as it was";
+
+  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  ASSERT_TRUE(EndsWithin(pid, std::chrono::seconds(5)));
+  WriteTool("echo ran > tool-ran.txt\n");
+  waitClock = &steadyClock;
+  EXPECT_EQ(Execute(), "");
+  EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
+  EXPECT_NE(test::ReadFile(AppFile("Ethernet_Update.xml")), job) << "the new choice is in the job";
+}
+
+TEST_F(UpdateToolRun, MissingFirmwareIsNamedAndTheToolNotStartedUnlessTheFirmwareBoxIsCleared) {
+  WriteTool("echo ran > tool-ran.txt\n");
+  std::filesystem::remove(JoinPath(workspace.MasterDir, "Sim40521_ESP32.sim"));
+  EXPECT_EQ(Execute(), "These firmware images are missing from " + workspace.MasterDir +
+                           ": Sim40521_ESP32.sim. Copy them there, or untick the firmware box.");
+  EXPECT_FALSE(FileExists(AppFile("tool-ran.txt")));
+  EXPECT_FALSE(FileExists(AppFile("Ethernet_Update.xml")));
+
+  QTest::keyClick(bootTcp->CB_Firmware, Qt::Key_Space);
+  EXPECT_EQ(Execute(), "");
+  EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
 }
 
 }  // namespace

@@ -192,5 +192,33 @@ TEST(UpdateJob, AFolderThatIsNotThereIsAnErrorNamingThePath) {
   EXPECT_NE(error.find(path), std::string::npos) << error;
 }
 
+TEST(UpdateJob, MissingFirmwareImagesAreNamedOnlyWhenTheFirmwareIsWritten) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;    // made in MASTER
+    std::vector<std::string> folders;  // made in MASTER
+    bool firmware;
+    std::vector<std::string> missing;
+  };
+  const Case cases[] = {
+      {"both there", {"sim40521.sim", "Sim40521_ESP32.sim"}, {}, true, {}},
+      {"none there", {}, {}, true, {"sim40521.sim", "Sim40521_ESP32.sim"}},
+      {"ESP32 image missing", {"sim40521.sim"}, {}, true, {"Sim40521_ESP32.sim"}},
+      {"a folder is no image", {"Sim40521_ESP32.sim"}, {"sim40521.sim"}, true, {"sim40521.sim"}},
+      {"firmware not written", {}, {}, false, {}},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder app;
+    const std::string master = app / "MASTER";
+    test::MakeFolders(master);
+    for (const std::string& file : c.files) test::WriteFile(master + "/" + file, "image");
+    for (const std::string& folder : c.folders) test::MakeFolders(master + "/" + folder);
+    const UpdateJob job{"127.0.0.1", master, app / "PROJECTS/Plant", {c.firmware, true, true, true}};
+    EXPECT_EQ(MissingFirmwareImages(job), c.missing) << c.what;
+  }
+  const UpdateJob noMaster{"127.0.0.1", "/no/such/MASTER", kProject, {}};
+  EXPECT_EQ(MissingFirmwareImages(noMaster), std::vector<std::string>({"sim40521.sim", "Sim40521_ESP32.sim"}));
+}
+
 }  // namespace
 }  // namespace rudoridavu

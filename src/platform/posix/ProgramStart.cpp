@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -16,15 +17,26 @@ extern char** environ;
 namespace rudoridavu {
 namespace {
 
-enum class Reap { Ended, Running };
+std::optional<int> ExitCodeOf(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return std::nullopt;
+}
+
+struct Reaped {
+  bool ended = false;
+  std::optional<int> exitCode;
+};
 
 // Collects the program's exit if it has ended. ECHILD means someone else
-// already did (SIGCHLD ignored, for one), which is an end as well.
-Reap TryReap(pid_t pid) {
+// already did (SIGCHLD ignored, for one): an end whose code nobody can tell.
+Reaped TryReap(pid_t pid) {
   for (;;) {
-    pid_t done = ::waitpid(pid, nullptr, WNOHANG);
-    if (done == 0) return Reap::Running;
-    if (done == pid || errno != EINTR) return Reap::Ended;
+    int status = 0;
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == 0) return {};
+    if (done == pid) return {true, ExitCodeOf(status)};
+    if (errno != EINTR) return {true, std::nullopt};
   }
 }
 
@@ -100,14 +112,16 @@ ProgramWait::~ProgramWait() { HandOver(); }
 ProgramWait::ProgramWait(ProgramWait&& other) noexcept
     : process_(std::exchange(other.process_, -1)),
       ended_(std::exchange(other.ended_, false)),
-      error_(std::move(other.error_)) {}
+      exitCode_(std::exchange(other.exitCode_, std::nullopt)),
+      reason_(std::move(other.reason_)) {}
 
 ProgramWait& ProgramWait::operator=(ProgramWait&& other) noexcept {
   if (this != &other) {
     HandOver();
     process_ = std::exchange(other.process_, -1);
     ended_ = std::exchange(other.ended_, false);
-    error_ = std::move(other.error_);
+    exitCode_ = std::exchange(other.exitCode_, std::nullopt);
+    reason_ = std::move(other.reason_);
   }
   return *this;
 }
@@ -115,16 +129,17 @@ ProgramWait& ProgramWait::operator=(ProgramWait&& other) noexcept {
 void ProgramWait::HandOver() noexcept {
   if (process_ >= 0 && !ended_) {
     auto pid = static_cast<pid_t>(process_);
-    if (TryReap(pid) == Reap::Running) ReapWhenItEnds(pid);
+    if (!TryReap(pid).ended) ReapWhenItEnds(pid);
   }
   process_ = -1;
   ended_ = false;
+  exitCode_.reset();
 }
 
 ProgramWait StartProgram(const std::string& path, const std::vector<std::string>& arguments, std::uint8_t tipo) {
   ProgramWait program;
   auto fail = [&](const std::string& reason) {
-    program.error_ = "cannot start " + path + ": " + reason;
+    program.reason_ = reason;
     return std::move(program);
   };
   // A C argument ends at its first NUL; a cut argument is not what was asked for.
@@ -148,25 +163,34 @@ ProgramWait StartProgram(const std::string& path, const std::vector<std::string>
   return program;
 }
 
+ProgramOutcome CheckProgram(ProgramWait& program) {
+  if (!program.Started()) return {WaitResult::NotStarted, program.reason_, std::nullopt};
+  if (!program.ended_) {
+    const Reaped reaped = TryReap(static_cast<pid_t>(program.process_));
+    if (!reaped.ended) return {WaitResult::StillRunning, {}, std::nullopt};
+    program.ended_ = true;
+    program.exitCode_ = reaped.exitCode;
+  }
+  return {WaitResult::Ended, {}, program.exitCode_};
+}
+
 WaitResult WaitForProgram(ProgramWait& program, std::chrono::milliseconds limit, Clock& clock,
                           const std::function<void()>& between) {
-  if (!program.Started()) return WaitResult::NotStarted;
   const Clock::time_point start = clock.now();
   for (;;) {
-    if (program.ended_ || TryReap(static_cast<pid_t>(program.process_)) == Reap::Ended) {
-      program.ended_ = true;
-      return WaitResult::Ended;
-    }
+    const WaitResult result = CheckProgram(program).result;
+    if (result != WaitResult::StillRunning) return result;
     if (clock.now() - start >= limit) return WaitResult::StillRunning;
     clock.sleep_for(kProgramPollStep);
     if (between) between();
   }
 }
 
-WaitResult Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter, std::uint8_t tipo,
-                         Clock& clock, const std::function<void()>& between) {
+ProgramWait Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter, std::uint8_t tipo,
+                          Clock& clock, const std::function<void()>& between) {
   ProgramWait program = StartProgram(NomeSW, Parameter, tipo);
-  return WaitForProgram(program, kProgramWaitLimit, clock, between);
+  WaitForProgram(program, kProgramWaitLimit, clock, between);
+  return program;
 }
 
 }  // namespace rudoridavu
