@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   rudoridavu::Workspace workspace(QCoreApplication::applicationDirPath().toStdString());
   rudoridavu::StartUpReport report = workspace.StartUp(texts);
 
-  rudoridavu::ApplicationWindows windows(workspace, texts, rudoridavu::SystemServices());
+  rudoridavu::ApplicationWindows windows(workspace, texts, rudoridavu::SystemServices(texts));
   windows.Main().show();
   for (const std::string& notice : report.notices) rudoridavu::ui::ShowWarning(&windows.Main(), rudoridavu::ui::Q(notice));
   return application.exec();

@@ -48,15 +48,17 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
 
 ApplicationWindows::~ApplicationWindows() = default;
 
-MainWindowServices SystemServices() {
+MainWindowServices SystemServices(const StringTable& texts) {
   MainWindowServices services;
   services.checkVersion = [] {
     CurlHttpClient http(VersionCheckUserAgent());
     return Check_Version(http, build::kMakerUrl);
   };
   services.openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
-  services.startProgram = [](QWidget* parent, const std::string& program, const std::vector<std::string>& arguments,
-                              int tipo) { return ui::StartProgramShowingNotice(parent, program, arguments, tipo); };
+  services.startProgram = [&texts](QWidget* parent, const std::string& program,
+                                   const std::vector<std::string>& arguments, int tipo) {
+    return ui::StartProgramShowingNotice(parent, ui::Q(texts[Msg::UpdateToolWait]), program, arguments, tipo);
+  };
   return services;
 }
 

@@ -26,7 +26,8 @@ class ApplicationWindows {
 };
 
 // The real services: the version query over HTTP, the system's URL handler,
-// and the update tool started and waited for with a notice on screen.
-MainWindowServices SystemServices();
+// and the update tool started and waited for with a notice on screen in the
+// language of texts.
+MainWindowServices SystemServices(const StringTable& texts);
 
 }  // namespace rudoridavu

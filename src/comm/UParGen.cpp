@@ -83,7 +83,7 @@ constexpr int kMaxDeviceNameLength = 15;
 // A loaded name is shown as it stands and can still be shortened.
 class DeviceNameValidator : public QValidator {
  public:
-  explicit DeviceNameValidator(QLineEdit* edit) : QValidator(edit) {
+  explicit DeviceNameValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {
     // The edit holds the new text already while it is validated, so the length it had is kept here.
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.size(); });
   }
@@ -92,16 +92,18 @@ class DeviceNameValidator : public QValidator {
     input = input.toLower();
     const qsizetype limit = std::max<qsizetype>(kMaxDeviceNameLength, accepted_);
     const qsizetype excess = input.size() - limit;
-    if (excess > 0) {
-      // The cursor stands just after the inserted text; its tail is what does not fit.
-      const qsizetype cut = std::clamp<qsizetype>(position - excess, 0, limit);
-      input.remove(cut, excess);
-      position = int(cut);
-    }
+    if (excess <= 0) return Acceptable;
+    // A name set by the window (not typed) is left as it stands, however long.
+    if (!edit_->isModified()) return Invalid;
+    // The cursor stands just after the inserted text; its tail is what does not fit.
+    const qsizetype cut = std::clamp<qsizetype>(position - excess, 0, limit);
+    input.remove(cut, excess);
+    position = int(cut);
     return Acceptable;
   }
 
  private:
+  const QLineEdit* edit_;
   qsizetype accepted_ = 0;
 };
 

@@ -16,12 +16,12 @@ namespace {
 // A notice the user cannot close: it goes away when the wait is over.
 class WaitNotice : public QDialog {
  public:
-  explicit WaitNotice(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  WaitNotice(QWidget* parent, const QString& waitText) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("ProgramWaitNotice"));
     ApplyWindowStyle(this);
     setWindowTitle(parent != nullptr ? parent->window()->windowTitle() : QString());
     setModal(true);
-    auto* text = new QLabel(QStringLiteral("Waiting for the update tool to finish..."), this);
+    auto* text = new QLabel(waitText, this);
     text->setObjectName(QStringLiteral("L_Waiting"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
@@ -34,9 +34,9 @@ class WaitNotice : public QDialog {
 
 }  // namespace
 
-ProgramWait StartProgramShowingNotice(QWidget* parent, const std::string& program,
+ProgramWait StartProgramShowingNotice(QWidget* parent, const QString& waitText, const std::string& program,
                                       const std::vector<std::string>& arguments, int tipo, Clock& clock) {
-  WaitNotice notice(parent);
+  WaitNotice notice(parent, waitText);
   notice.show();
   QCoreApplication::processEvents();
   // Paint and timer events keep flowing; the modal notice keeps input away from the other windows.
@@ -46,10 +46,10 @@ ProgramWait StartProgramShowingNotice(QWidget* parent, const std::string& progra
   return started;
 }
 
-ProgramWait StartProgramShowingNotice(QWidget* parent, const std::string& program,
+ProgramWait StartProgramShowingNotice(QWidget* parent, const QString& waitText, const std::string& program,
                                       const std::vector<std::string>& arguments, int tipo) {
   SteadyClock clock;
-  return StartProgramShowingNotice(parent, program, arguments, tipo, clock);
+  return StartProgramShowingNotice(parent, waitText, program, arguments, tipo, clock);
 }
 
 }  // namespace rudoridavu::ui

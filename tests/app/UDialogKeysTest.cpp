@@ -40,6 +40,8 @@ struct DialogCase {
   std::function<std::string(const StringTable&)> question;
 };
 
+void PrintTo(const DialogCase& dialog, std::ostream* out) { *out << dialog.name; }
+
 class DialogKeys : public test::WindowTest, public testing::WithParamInterface<DialogCase> {
  public:
   DialogKeys() { EXPECT_EQ(CreateConfiguration(workspace, "Plant"), CreateConfigurationResult::Created); }

@@ -22,7 +22,7 @@ TEST(CliStrings, PrintsTheThreeThousandDefaultTexts) {
   // The added messages follow under their keys, in the program's order.
   ASSERT_TRUE(document["messages"].is_object());
   EXPECT_EQ(document["messages"].size(), AddedTexts().size());
-  EXPECT_EQ(document["messages"].begin().key(), AddedTexts()[0].key);
+  EXPECT_EQ(nlohmann::ordered_json::parse(run.out)["messages"].begin().key(), AddedTexts()[0].key);
   EXPECT_EQ(document["messages"]["MSG_UPDATE_TOOL_WAIT"], "Waiting for the update tool to finish...");
   EXPECT_EQ(run.out.back(), '\n');
 }

@@ -23,7 +23,7 @@ TEST(ProgramWaitNotice, ShowsWhileTheToolRunsAndGoesWhenItEnds) {
   QWidget window;
   window.show();
   const auto started = std::chrono::steady_clock::now();
-  ui::StartProgramShowingNotice(&window, tool, {folder / "ran.txt"}, 1);
+  ui::StartProgramShowingNotice(&window, QStringLiteral("Waiting"), tool, {folder / "ran.txt"}, 1);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   EXPECT_EQ(test::ReadFile(folder / "ran.txt"), "ran\n");
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -39,7 +39,7 @@ TEST(ProgramWaitNotice, GivesUpAfterTheLimitAndLeavesTheToolRunning) {
   test::FakeClock clock;
   QWidget window;
   const auto started = std::chrono::steady_clock::now();
-  ui::StartProgramShowingNotice(&window, tool, {folder / "pid.txt"}, 1, clock);
+  ui::StartProgramShowingNotice(&window, QStringLiteral("Waiting"), tool, {folder / "pid.txt"}, 1, clock);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "the wait is measured by the fake clock";
   EXPECT_GE(clock.Elapsed(), std::chrono::milliseconds(150000));
   std::string pid;

@@ -297,8 +297,10 @@ TEST_F(BootTcpWindow, CancelClosesAndALanguageChangeRenamesAtOnce) {
 class DeviceUpdateRoad : public test::WindowTest {
  protected:
   DeviceUpdateRoad() {
-    services.startProgram = [](QWidget* parent, const std::string& program, const std::vector<std::string>& arguments,
-                               int tipo) { return ui::StartProgramShowingNotice(parent, program, arguments, tipo); };
+    services.startProgram = [this](QWidget* parent, const std::string& program,
+                                   const std::vector<std::string>& arguments, int tipo) {
+      return ui::StartProgramShowingNotice(parent, ui::Q(texts[Msg::UpdateToolWait]), program, arguments, tipo);
+    };
     windows = std::make_unique<ApplicationWindows>(workspace, texts, services);
   }
 
@@ -382,7 +384,7 @@ class UpdateToolRun : public test::WindowTest {
   UpdateToolRun() {
     services.startProgram = [this](QWidget* parent, const std::string& program,
                                    const std::vector<std::string>& arguments, int tipo) {
-      return ui::StartProgramShowingNotice(parent, program, arguments, tipo, *waitClock);
+      return ui::StartProgramShowingNotice(parent, QString(), program, arguments, tipo, *waitClock);
     };
     windows = std::make_unique<ApplicationWindows>(workspace, texts, services);
     EXPECT_EQ(CreateConfiguration(workspace, "Plant"), CreateConfigurationResult::Created);
