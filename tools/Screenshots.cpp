@@ -14,6 +14,7 @@
 #include "app/Workspace.h"
 #include "bacnet/UBACnetAccess.h"
 #include "bacnet/UImportEDEFile.h"
+#include "comm/UParGen.h"
 #include "i18n/StringTable.h"
 
 namespace {
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
     Save(windows.Windows().newProject, output, "new-configuration.png");
     Save(windows.Windows().openConf, output, "open-configuration.png");
     Save(windows.Windows().softOptions, output, "software-options.png");
-    Save(windows.Windows().parGen, output, "communication.png");
+    // The offscreen screen is lower than a desktop's: show the window at its full size, as on a 1080-line screen.
+    auto* parGen = static_cast<rudoridavu::TFParGen*>(windows.Windows().parGen);
+    parGen->SetAvailableScreenHeight(1040);
+    Save(parGen, output, "communication.png");
     auto* access = static_cast<rudoridavu::TFBACnetAccess*>(windows.Windows().accessEditor);
     Save(access, output, "access-editor.png");
     access->FImportEDEFile->EDE_File = RUDORIDAVU_SAMPLE_EDE;

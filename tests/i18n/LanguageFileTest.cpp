@@ -105,6 +105,15 @@ TEST(AddedTexts, FillInJoinsTheValuesInOrder) {
   EXPECT_EQ(FillIn("%1 and %3 and 100%", {"a"}), "a and %3 and 100%");
 }
 
+TEST(LanguageFile, TheShippedItalianFileTranslatesEveryAddedMessage) {
+  StringTable table;
+  table.LoadDefaultTexts();
+  std::string error;
+  ASSERT_TRUE(LoadLanguageFile(table, std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE/Italiano.lng", error))
+      << error;
+  for (const AddedText& text : AddedTexts()) EXPECT_NE(table[text.id], text.english) << text.key;
+}
+
 TEST(LanguageFile, LaterLinesWinAndOtherLinesAreIgnored) {
   StringTable table;
   table.LoadDefaultTexts();
