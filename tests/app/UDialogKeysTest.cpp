@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/ConfigurationProjects.h"
 #include "app/UNew_Project.h"
@@ -91,8 +92,10 @@ TEST_P(DialogKeys, EscapeAndTheCloseButtonCancelWithoutAQuestionWhenNothingChang
   }
 }
 
-TEST_P(DialogKeys, EscapeAndTheCloseButtonAskLikeCancelAfterAnEdit) {
-  if (!GetParam().edit) GTEST_SKIP() << "this window keeps nothing a question would protect";
+// The windows that keep edits a question protects.
+class DialogQuestion : public DialogKeys {};
+
+TEST_P(DialogQuestion, EscapeAndTheCloseButtonAskLikeCancelAfterAnEdit) {
   const QString question = QString::fromStdString(GetParam().question(texts));
   for (auto cancel : {&DialogKeys::PressEscape, &DialogKeys::PressClose, &DialogKeys::ClickCancel}) {
     for (bool yes : {false, true}) {
@@ -165,8 +168,18 @@ const DialogCase kDialogs[] = {
      [](DialogKeys&) { return true; }, nullptr, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, DialogKeys, testing::ValuesIn(kDialogs),
-                         [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+std::vector<DialogCase> AskingDialogs() {
+  std::vector<DialogCase> asking;
+  for (const DialogCase& dialog : kDialogs) {
+    if (dialog.edit) asking.push_back(dialog);
+  }
+  return asking;
+}
+
+std::string CaseName(const testing::TestParamInfo<DialogCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Windows, DialogKeys, testing::ValuesIn(kDialogs), CaseName);
+INSTANTIATE_TEST_SUITE_P(Windows, DialogQuestion, testing::ValuesIn(AskingDialogs()), CaseName);
 
 }  // namespace
 }  // namespace rudoridavu
