@@ -41,6 +41,7 @@ enum class Msg {
   SettingsDefaultsUsed,
   LanguageFileUnreadable,
   NoLanguageFiles,
+  TableEndDropsOne,
   kCount
 };
 
