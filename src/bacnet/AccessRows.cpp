@@ -1,6 +1,26 @@
 #include "bacnet/AccessRows.h"
 
+#include <string_view>
+
 namespace rudoridavu {
+namespace {
+
+// A flag field: its attribute defaults to "N" when missing.
+bool IsFlag(std::string_view missingValue) { return missingValue == "N"; }
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+template <typename Row>
+bool HoldsDataIn(const Row& row, std::span<const RowAttribute<Row>> attributes) {
+  for (const RowAttribute<Row>& attribute : attributes) {
+    if (attribute.field == &Row::Enable) continue;
+    const std::string& value = row.*attribute.field;
+    if (IsFlag(attribute.missingValue) ? value == "Y" : !IsBlank(value)) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::span<const RowAttribute<BACnet_Read_Row>> ReadRowAttributes() {
   using R = BACnet_Read_Row;
@@ -56,5 +76,8 @@ std::span<const RowAttribute<BACnet_Write_Row>> WriteRowAttributes() {
   };
   return attributes;
 }
+
+bool HoldsData(const BACnet_Read_Row& row) { return HoldsDataIn(row, ReadRowAttributes()); }
+bool HoldsData(const BACnet_Write_Row& row) { return HoldsDataIn(row, WriteRowAttributes()); }
 
 }  // namespace rudoridavu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -110,6 +111,39 @@ std::size_t TableEnd(std::span<const Row> rows, int appBACnetType) {
     if (KeyField(rows[i], appBACnetType).find_first_not_of(' ') == std::string::npos) return i;
   }
   return rows.size();
+}
+
+// Whether a row holds anything a technician entered: a field other than
+// blanks or a ticked box. Enable alone does not count, since a row nothing has
+// filled has it ticked and an inserted row has it cleared; a cleared box ("N")
+// shows the same as an empty one.
+bool HoldsData(const BACnet_Read_Row& row);
+bool HoldsData(const BACnet_Write_Row& row);
+
+// Rows by their index from 0, first to last, both included.
+struct RowSpan {
+  std::size_t first = 0;
+  std::size_t last = 0;
+
+  bool operator==(const RowSpan&) const = default;
+};
+
+// The rows from the table end on that hold data and so would be lost when the
+// table is written: from the first to the last of them (rows between that hold
+// nothing included). The row that ends the table counts when its other fields
+// hold data. Nothing when no such row is there.
+template <typename Row>
+std::optional<RowSpan> RowsPastTableEnd(std::span<const Row> rows, int appBACnetType) {
+  std::optional<RowSpan> past;
+  for (std::size_t i = TableEnd(rows, appBACnetType); i < rows.size(); ++i) {
+    if (!HoldsData(rows[i])) continue;
+    if (past) {
+      past->last = i;
+    } else {
+      past = RowSpan{i, i};
+    }
+  }
+  return past;
 }
 
 }  // namespace rudoridavu

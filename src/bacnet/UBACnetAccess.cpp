@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <algorithm>
 #include <span>
 
 #include "app/GridRows.h"
@@ -122,18 +123,29 @@ void TFBACnetAccess::showEvent(QShowEvent* event) {
 }
 
 void TFBACnetAccess::keyPressEvent(QKeyEvent* event) {
-  // Escape drops a cell's edit; a second one must not throw away the whole table.
-  if (event->key() == Qt::Key_Escape) {
+  // Escape in a cell's editor drops only that edit; otherwise it is Cancel, which asks before edits are dropped.
+  if (event->key() == Qt::Key_Escape && (ACG1->IsEditing() || ACG2->IsEditing())) {
     event->accept();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
+void TFBACnetAccess::reject() {
+  FinishEditing();
+  if (isVisible() && TablesChanged() && !ui::AskYesNo(this, ui::Q(texts_[Msg::AccessUnsavedChanges]))) return;
+  QDialog::reject();
+}
+
+bool TFBACnetAccess::TablesChanged() const {
+  return Tables.read != shownTables_.read || Tables.write != shownTables_.write;
+}
+
 void TFBACnetAccess::FormShow() {
   PC_BACnet->setCurrentIndex(kReadTab);
   AccessTablesFileRead read = ReadAccessTablesFile(workspace_.ParGenPath(), workspace_.BACnetAccessPath());
   Tables = std::move(read.tables);
+  shownTables_ = Tables;
   loadFailed_ = read.state == XmlLoadState::Failed;
   ReloadGrids();
   SetKeyColumn();
@@ -198,9 +210,37 @@ bool TFBACnetAccess::Controllo_dati() {
   return true;
 }
 
+bool TFBACnetAccess::MayDropRowsPastTableEnd() {
+  const int type = Tables.App_BACnet_Type;
+  return MayDropRows(ACG1, RowsPastTableEnd(std::span<const BACnet_Read_Row>(Tables.read), type), Msg::ReadTableName) &&
+         MayDropRows(ACG2, RowsPastTableEnd(std::span<const BACnet_Write_Row>(Tables.write), type),
+                     Msg::WriteTableName);
+}
+
+bool TFBACnetAccess::MayDropRows(ui::TableGrid* grid, std::optional<RowSpan> past, Msg tableName) {
+  if (!past) return true;
+  const std::string& table = texts_[tableName];
+  const std::string first = std::to_string(past->first + 1);
+  const std::string question = past->first == past->last
+                                   ? texts_.Fill(Msg::TableEndDropsOne, {first, table})
+                                   : texts_.Fill(Msg::TableEndDrops, {first, std::to_string(past->last + 1), table});
+  if (ui::AskYesNo(this, ui::Q(question))) return true;
+  ShowRow(grid, int(past->first));
+  return false;
+}
+
+void TFBACnetAccess::ShowRow(ui::TableGrid* grid, int row) {
+  PC_BACnet->setCurrentWidget(grid);
+  const QModelIndex cell = grid->Model()->index(row, std::max(grid->currentIndex().column(), 0));
+  grid->setCurrentIndex(cell);
+  grid->scrollTo(cell);
+  grid->setFocus();
+}
+
 void TFBACnetAccess::Btn_OKClick() {
   FinishEditing();
   if (!Controllo_dati()) return;
+  if (!MayDropRowsPastTableEnd()) return;
   const std::string path = workspace_.BACnetAccessPath();
   if (loadFailed_ && !ui::AskReplaceUnreadableFile(this, texts_, path, Msg::ReplacementTablesShown)) return;
   std::string error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "app/Workspace.h"
 #include "bacnet/AccessRows.h"
@@ -24,7 +25,8 @@ constexpr int AccessEditorClientWidth(int screenWidth) { return screenWidth < 12
 
 // "Set BACnet Access": the read and the write table of the open configuration
 // as two grids. Every showing starts from the file; OK checks the tables and
-// writes them, Cancel writes nothing.
+// writes them, Cancel writes nothing. Cancel, Escape and the close button ask
+// before tables that differ from the file's are dropped.
 class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   Q_OBJECT
 
@@ -52,6 +54,8 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   TFImportEDEFile* FImportEDEFile;
 
  public slots:
+  // Cancel, Escape and the close button come here.
+  void reject() override;
   void Btn_OKClick();
   void Btn_DelRowClick();
   void Btn_InsRowClick();
@@ -67,9 +71,17 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   void FinishEditing();
   ui::TableGrid* SelectedGrid() const;
   void ReloadGrids();
+  bool TablesChanged() const;
+  // True when no row past a table's end holds data, or the user lets such rows go; No shows the first of them.
+  bool MayDropRowsPastTableEnd();
+  bool MayDropRows(ui::TableGrid* grid, std::optional<RowSpan> past, Msg tableName);
+  // Selects the grid's tab and makes the row current, in view.
+  void ShowRow(ui::TableGrid* grid, int row);
 
   Workspace& workspace_;
   const StringTable& texts_;
+  // The tables as the file gave them at this showing.
+  AccessTables shownTables_;
   // The access file could not be read: writing over it needs the user's consent.
   bool loadFailed_ = false;
 };

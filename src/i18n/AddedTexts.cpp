@@ -46,6 +46,8 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::SettingsDefaultsUsed, "MSG_SETTINGS_DEFAULTS_USED", "%1; the defaults are used"},
     {Msg::LanguageFileUnreadable, "MSG_LANGUAGE_FILE_UNREADABLE", "%1; the texts loaded so far are kept"},
     {Msg::NoLanguageFiles, "MSG_NO_LANGUAGE_FILES", "No language files were found in %1."},
+    {Msg::TableEndDropsOne, "MSG_TABLE_END_DROPS_ONE",
+     "Row %1 of the %2 table is after the end of the table and will not be saved. Save anyway?"},
 }};
 
 constexpr bool InMsgOrder() {

@@ -44,6 +44,7 @@ enum class Msg {
   SettingsDefaultsUsed,
   LanguageFileUnreadable,
   NoLanguageFiles,
+  TableEndDropsOne,
   kCount
 };
 

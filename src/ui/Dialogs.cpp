@@ -1,8 +1,14 @@
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace rudoridavu::ui {
 namespace {
@@ -24,7 +30,45 @@ ModalHook& TheModalHook() {
 
 QString Caption(QWidget* parent) { return parent != nullptr ? parent->window()->windowTitle() : QString(); }
 
+int AvailableScreenWidth(QWidget* widget) {
+  const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().width() : 0;
+}
+
+// A box sizes itself to its text; a row as wide as the title needs keeps the
+// title bar from cutting a long window caption.
+void WidenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int width = MessageBoxWidthForTitle(box.windowTitle(), TitleBarFont(), AvailableScreenWidth(&box));
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
+QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, Caption(parent), text, buttons, parent);
+  box.setDefaultButton(defaultButton);
+  WidenForTitle(box);
+  box.exec();
+  return box.standardButton(box.clickedButton());
+}
+
 }  // namespace
+
+QFont TitleBarFont() {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  return font;
+}
+
+int MessageBoxWidthForTitle(const QString& title, const QFont& titleFont, int screenWidth) {
+  const QFontMetrics metrics(titleFont);
+  // The window icon before the caption and the title bar's buttons after it.
+  const int decoration = 8 * metrics.height();
+  const int width = metrics.horizontalAdvance(title) + decoration;
+  return screenWidth > 0 ? std::min(width, screenWidth) : width;
+}
 
 void SetMessageHook(MessageHook hook) { TheMessageHook() = std::move(hook); }
 void SetFileDialogHook(FileDialogHook hook) { TheFileDialogHook() = std::move(hook); }
@@ -35,7 +79,7 @@ void ShowError(QWidget* parent, const QString& text) {
     TheMessageHook()(MessageKind::Error, text);
     return;
   }
-  QMessageBox::critical(parent, Caption(parent), text, QMessageBox::Ok);
+  ShowBox(parent, QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void ShowWarning(QWidget* parent, const QString& text) {
@@ -43,7 +87,7 @@ void ShowWarning(QWidget* parent, const QString& text) {
     TheMessageHook()(MessageKind::Warning, text);
     return;
   }
-  QMessageBox::warning(parent, Caption(parent), text, QMessageBox::Ok);
+  ShowBox(parent, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void ShowInformation(QWidget* parent, const QString& text) {
@@ -51,12 +95,12 @@ void ShowInformation(QWidget* parent, const QString& text) {
     TheMessageHook()(MessageKind::Information, text);
     return;
   }
-  QMessageBox::information(parent, Caption(parent), text, QMessageBox::Ok);
+  ShowBox(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool AskYesNo(QWidget* parent, const QString& text) {
   if (TheMessageHook()) return TheMessageHook()(MessageKind::Question, text);
-  return QMessageBox::question(parent, Caption(parent), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+  return ShowBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
          QMessageBox::Yes;
 }
 

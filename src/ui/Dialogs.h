@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <string>
@@ -19,6 +20,13 @@ void ShowError(QWidget* parent, const QString& text);
 void ShowWarning(QWidget* parent, const QString& text);
 bool AskYesNo(QWidget* parent, const QString& text);
 void ShowInformation(QWidget* parent, const QString& text);
+
+// The width a message box takes so that its title shows whole on the title
+// bar: the title in the title bar's font with room for the window icon and
+// the buttons, at most the screen's width (0: no screen known).
+int MessageBoxWidthForTitle(const QString& title, const QFont& titleFont, int screenWidth);
+// The font a title bar most likely draws the caption in.
+QFont TitleBarFont();
 
 // Asked before a file that could not be read is written over: the path, then
 // what would replace it (Msg::ReplacementSettingsShown). True for Yes.

@@ -2,8 +2,12 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace rudoridavu::ui {
 
@@ -16,6 +20,26 @@ const GridColumnLook* LookOf(const QModelIndex& index) {
 
 bool IsList(const GridColumnLook* look) {
   return look && (look->editor == CellEditor::PickList || look->editor == CellEditor::EditableList);
+}
+
+// The width a cell of the view needs to show the longest of the texts whole:
+// the text with the style's margin either side and the grid line.
+int CellWidthFor(const QAbstractItemView& view, const std::vector<std::string>& texts) {
+  int widest = 0;
+  for (const std::string& text : texts) {
+    widest = std::max(widest, view.fontMetrics().horizontalAdvance(QString::fromStdString(text)));
+  }
+  if (widest == 0) return 0;
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  return widest + 2 * margin + 1;
+}
+
+// Opens the combo's list at least as wide as its longest item, however narrow the cell.
+void FitListToItems(QComboBox* combo) {
+  QAbstractItemView* list = combo->view();
+  int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+  if (combo->count() > combo->maxVisibleItems()) width += list->verticalScrollBar()->sizeHint().width();
+  list->setMinimumWidth(width);
 }
 
 }  // namespace
@@ -32,6 +56,7 @@ QWidget* TableGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
   if (combo->isEditable()) combo->setCompleter(nullptr);
   combo->setMaxVisibleItems(16);
   for (const std::string& item : look->items) combo->addItem(QString::fromStdString(item));
+  FitListToItems(combo);
   return combo;
 }
 
@@ -95,7 +120,8 @@ void TableGrid::Adopt(TableGridModel* model) {
   delete old;
   for (int c = 0; c < model_->columnCount(); ++c) {
     horizontalHeader()->setSectionHidden(c, false);
-    horizontalHeader()->resizeSection(c, model_->Column(c)->width);
+    const GridColumnLook* look = model_->Column(c);
+    horizontalHeader()->resizeSection(c, std::max(look->width, CellWidthFor(*this, look->items)));
   }
   if (model_->rowCount() > 0 && model_->columnCount() > 0) setCurrentIndex(model_->index(0, 0));
 }
@@ -150,6 +176,19 @@ void TableGrid::FinishEditing() {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
+}
+
+void TableGrid::mousePressEvent(QMouseEvent* event) {
+  const QPersistentModelIndex cell = indexAt(event->position().toPoint());
+  QTableView::mousePressEvent(event);
+  // A press on a check box's square goes to the box, and the view leaves the
+  // current cell where it was: a Space after it would act on that other cell.
+  if (!cell.isValid() || cell == currentIndex() || !(cell.flags() & Qt::ItemIsEnabled) || !selectionModel()) return;
+  // As the view does on a press: the row under the mouse does not scroll away.
+  const bool scrolls = hasAutoScroll();
+  setAutoScroll(false);
+  selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+  setAutoScroll(scrolls);
 }
 
 void TableGrid::keyPressEvent(QKeyEvent* event) {

@@ -31,7 +31,8 @@ class TableGridDelegate : public QStyledItemDelegate {
 // A spreadsheet-like grid over rows held by its owner: a header row of titles,
 // row numbers 1..N on the left, arrow keys move, Enter or F2 starts and ends an
 // edit, typing starts one (replacing the text), Escape drops it, space toggles
-// a check box.
+// a check box. A click makes the cell current, a check box's too. A list
+// column starts at least as wide as its longest item, and its list opens as wide.
 class TableGrid : public QTableView {
   Q_OBJECT
 
@@ -66,6 +67,7 @@ class TableGrid : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void updateGeometries() override;
 
  private:

@@ -1,10 +1,13 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/ConfigurationProjects.h"
@@ -23,7 +26,9 @@ namespace {
 
 // Read grid columns after the row numbers.
 enum ReadColumn { kEnable = 0, kKey = 1, kObjectType = 2, kInstance = 3, kProperty = 4, kNumByte = 5,
-                  kPosition = 12, kMnemonic = 17 };
+                  kPosition = 12, kSwap = 14, kMnemonic = 17 };
+// Write grid columns that differ from the read grid's.
+constexpr int kWriteProperty = 5;
 
 BACnet_Read_Row ReadRow(int n) {
   BACnet_Read_Row row;
@@ -120,6 +125,7 @@ class AccessEditor : public test::WindowTest {
     } else if (auto* edit = grid->viewport()->findChild<QLineEdit*>()) {
       editor = edit;
       edit->selectAll();
+      if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
       QTest::keyClicks(edit, text);
     }
     ASSERT_NE(editor, nullptr) << "F2 opened no editor";
@@ -155,7 +161,7 @@ TEST_F(AccessEditor, ShowsBothTablesWithTheirTextsColumnsAndEditors) {
   EXPECT_EQ(Header(window->ACG1, kMnemonic), "Mnemonic");
   EXPECT_EQ(Header(window->ACG2, 13), "OnCMD");
   EXPECT_EQ(window->ACG1->columnWidth(kMnemonic), 307);
-  EXPECT_EQ(window->ACG2->columnWidth(kObjectType), 125);
+  EXPECT_GE(window->ACG2->columnWidth(kObjectType), 125) << "list columns grow to their longest item";
   EXPECT_EQ(read->Column(kPosition)->editor, ui::CellEditor::PickList);
   EXPECT_EQ(read->Column(kPosition)->items.size(), 2048u);
   EXPECT_EQ(read->Column(kPosition)->items.back(), "2047");
@@ -273,22 +279,106 @@ TEST_F(AccessEditor, OkWithAFaultyValueShowsTheFaultAndKeepsTheFile) {
   EXPECT_EQ(FileText(), before);
 }
 
-TEST_F(AccessEditor, CancelWritesNothingAndTheNextShowingStartsFromTheFile) {
+// The three ways a user leaves the editor without OK.
+enum class Leave { CancelButton, EscapeKey, CloseButton };
+
+struct LeaveCase {
+  Leave leave;
+  const char* name;
+};
+
+constexpr LeaveCase kLeaveCases[] = {
+    {Leave::CancelButton, "Cancel"}, {Leave::EscapeKey, "Escape"}, {Leave::CloseButton, "close button"}};
+
+class AccessEditorLeave : public AccessEditor {
+ protected:
+  void LeaveBy(Leave leave) {
+    switch (leave) {
+      case Leave::CancelButton:
+        Click(window->Btn_Cancel);
+        break;
+      case Leave::EscapeKey:
+        QTest::keyClick(window->ACG1, Qt::Key_Escape);
+        break;
+      case Leave::CloseButton: {
+        // What the title bar's close button sends.
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window.get(), &close);
+        break;
+      }
+    }
+  }
+  const QString unsaved = ui::Q(texts[Msg::AccessUnsavedChanges]);
+};
+
+TEST_F(AccessEditorLeave, EditedTablesAreDroppedOnlyAfterYesAndNeverWritten) {
   AccessTables tables;
   tables.read[0] = ReadRow(1);
   Save(tables);
   const std::string before = FileText();
-  Show();
+  for (const LeaveCase& c : kLeaveCases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    Show();
+    Type(window->ACG1, 0, kMnemonic, "changed");
 
-  Type(window->ACG1, 0, kMnemonic, "changed");
-  QTest::keyClick(window->ACG1, Qt::Key_Escape);
-  EXPECT_TRUE(window->isVisible()) << "Escape belongs to the cells, not to the window";
-  Click(window->Btn_Cancel);
-  EXPECT_EQ(window->result(), QDialog::Rejected);
-  EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(FileText(), before);
+    answerYes = false;
+    LeaveBy(c.leave);
+    EXPECT_EQ(messages, QStringList{unsaved});
+    EXPECT_EQ(kinds.back(), ui::MessageKind::Question);
+    EXPECT_TRUE(window->isVisible()) << "No stays in the editor";
+    EXPECT_EQ(window->Tables.read[0].Mnemonic, "changed");
+
+    answerYes = true;
+    LeaveBy(c.leave);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_EQ(FileText(), before);
+    Show();
+    EXPECT_EQ(window->ACG1->Model()->Text(0, kMnemonic), "row 1") << "the next showing starts from the file";
+    window->hide();
+  }
+}
+
+TEST_F(AccessEditorLeave, UnchangedTablesCloseWithoutAQuestion) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  Save(tables);
+  for (const LeaveCase& c : kLeaveCases) {
+    SCOPED_TRACE(c.name);
+    Show();
+    Type(window->ACG1, 0, kMnemonic, "changed");
+    Type(window->ACG1, 0, kMnemonic, "row 1");  // typed back as it was
+    LeaveBy(c.leave);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_FALSE(window->isVisible());
+  }
+}
+
+TEST_F(AccessEditorLeave, EscapeInACellDropsOnlyThatEdit) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  Save(tables);
   Show();
-  EXPECT_EQ(window->ACG1->Model()->Text(0, kMnemonic), "row 1");
+  for (int column : {kMnemonic, kProperty}) {  // a line editor and an editable list
+    window->ACG1->setFocus();
+    window->ACG1->setCurrentIndex(window->ACG1->Model()->index(0, column));
+    QTest::keyClick(window->ACG1, Qt::Key_F2);
+    ASSERT_TRUE(window->ACG1->IsEditing());
+    auto* editor = window->ACG1->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("lost"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window->ACG1->IsEditing());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Tables.read[0], ReadRow(1));
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+  QTest::keyClick(window->ACG1, Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible()) << "with no cell edited, Escape closes the unchanged tables";
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(AccessEditor, RowsTypedInTheGridsAreWrittenOnOkAndCompiled) {
@@ -359,6 +449,137 @@ TEST_F(AccessEditor, AnUnreadableAccessFileIsReportedAndReplacedOnlyWithConsent)
   Click(window->Btn_OK);
   EXPECT_FALSE(window->isVisible());
   EXPECT_NE(test::ReadFile(workspace.BACnetAccessPath()), broken);
+}
+
+TEST_F(AccessEditor, AClickOnACheckBoxMakesItTheCellThatSpaceTicks) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  tables.read[1] = ReadRow(2);
+  Save(tables);
+  Show();
+  window->resize(1600, 400);  // the address and the Swap box in view together
+  ui::TableGrid* grid = window->ACG1;
+  const QModelIndex address = grid->Model()->index(1, kKey);
+  const QModelIndex swap = grid->Model()->index(1, kSwap);
+  ASSERT_TRUE(grid->viewport()->rect().contains(grid->visualRect(swap)));
+
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(address).center());
+  ASSERT_EQ(grid->currentIndex(), address);
+  const QRect box = grid->visualRect(swap);
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  const int boxWidth = grid->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, grid);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(box.left() + margin + boxWidth / 2, box.center().y()));
+  EXPECT_EQ(window->Tables.read[1].Swap, "Y") << "the click ticks the box";
+  EXPECT_EQ(grid->currentIndex(), swap);
+
+  QTest::keyClick(grid, Qt::Key_Space);
+  EXPECT_EQ(window->Tables.read[1].Swap, "N") << "Space acts on the box clicked last";
+  EXPECT_FALSE(grid->IsEditing());
+  EXPECT_EQ(window->Tables.read[1].IP_Address_Slave_ID, "10.0.0.9");
+  Click(window->Btn_OK);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+  EXPECT_EQ(Saved().read[1], ReadRow(2));
+}
+
+// OK with data in rows past a table's end: the question names the rows, and the answers come from answers.
+class AccessEditorTableEnd : public AccessEditor {
+ protected:
+  AccessEditorTableEnd() {
+    ui::SetMessageHook([this](ui::MessageKind kind, const QString& text) {
+      messages.push_back(text);
+      kinds.push_back(kind);
+      if (answers.empty()) return true;
+      const bool answer = answers.front();
+      answers.erase(answers.begin());
+      return answer;
+    });
+    // The read table loses rows 3 and 4 to an inserted row, the write table row 2 to a cleared key.
+    for (int n = 1; n <= 3; ++n) tables.read[n - 1] = ReadRow(n);
+    tables.write[0] = WriteRow(1);
+    tables.write[1] = WriteRow(2);
+    Save(tables);
+    kept = tables;
+    kept.read[1] = kept.read[2] = BACnet_Read_Row{};
+    kept.write[1] = BACnet_Write_Row{};
+  }
+
+  void BreakBothTables() {
+    SelectRow(window->ACG1, 1);
+    Click(window->Btn_InsRow);
+    Type(window->ACG2, 1, kKey, "");
+    window->PC_BACnet->setCurrentIndex(0);
+    window->ACG1->setCurrentIndex(window->ACG1->Model()->index(0, kMnemonic));
+  }
+
+  const QString readQuestion = "Rows 3 to 4 of the read table follow an empty row and will not be saved. Save anyway?";
+  const QString writeQuestion =
+      "Row 2 of the write table is after the end of the table and will not be saved. Save anyway?";
+  AccessTables tables;
+  AccessTables kept;  // what is saved: the rows up to each table's end
+  std::vector<bool> answers;
+};
+
+TEST_F(AccessEditorTableEnd, YesForEachTableWritesTheRowsUpToTheEndAsBefore) {
+  Show();
+  BreakBothTables();
+  Click(window->Btn_OK);
+  EXPECT_EQ(messages, (QStringList{readQuestion, writeQuestion}));
+  EXPECT_EQ(kinds, (std::vector{ui::MessageKind::Question, ui::MessageKind::Question}));
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(FileText(), AccessTablesText(kept));
+}
+
+TEST_F(AccessEditorTableEnd, NoShowsTheFirstRowThatWouldBeLostAndWritesNothing) {
+  struct Case {
+    std::vector<bool> answers;
+    int tab;  // where the first row that would be lost is shown
+    int row;
+  };
+  const std::string before = FileText();
+  for (const Case& c : {Case{{false}, 0, 2}, Case{{true, false}, 1, 1}}) {
+    SCOPED_TRACE(c.tab);
+    messages.clear();
+    Show();
+    BreakBothTables();
+    const AccessTables edited = window->Tables;
+    answers = c.answers;
+    Click(window->Btn_OK);
+    EXPECT_EQ(messages, (QStringList{readQuestion, writeQuestion}.mid(0, int(c.answers.size()))));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(window->Tables.read, edited.read);
+    EXPECT_EQ(window->Tables.write, edited.write);
+    ui::TableGrid* grid = c.tab == 0 ? window->ACG1 : window->ACG2;
+    EXPECT_EQ(window->PC_BACnet->currentWidget(), grid);
+    EXPECT_EQ(grid->currentIndex().row(), c.row);
+    EXPECT_TRUE(grid->viewport()->rect().intersects(grid->visualRect(grid->currentIndex())));
+    window->hide();
+  }
+}
+
+TEST_F(AccessEditor, ListsAndListColumnsShowTheirLongestItemWhole) {
+  Show();
+  ui::TableGrid* read = window->ACG1;
+  read->setFocus();
+  read->setCurrentIndex(read->Model()->index(0, kProperty));
+  QTest::keyClick(read, Qt::Key_F2);
+  auto* combo = read->viewport()->findChild<QComboBox*>();
+  ASSERT_NE(combo, nullptr);
+  combo->showPopup();
+  int widest = 0;
+  for (int i = 0; i < combo->count(); ++i) {
+    widest = std::max(widest, combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)));
+  }
+  EXPECT_GE(widest, combo->view()->fontMetrics().horizontalAdvance(QStringLiteral("Object Identifier (75)")));
+  EXPECT_GE(combo->view()->viewport()->width(), widest);
+  combo->hidePopup();
+
+  ui::TableGrid* write = window->ACG2;
+  const int margins = 2 * (write->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, write) + 1);
+  EXPECT_GE(write->columnWidth(kWriteProperty),
+            write->fontMetrics().horizontalAdvance(QStringLiteral("Present Value (85)")) + margins);
+  EXPECT_GE(read->columnWidth(kProperty),
+            read->fontMetrics().horizontalAdvance(QStringLiteral("Object Identifier (75)")) + margins);
 }
 
 // The EDE import as the user runs it from the editor.

@@ -142,6 +142,45 @@ TEST_F(TableGridTest, SpaceTogglesCheckBox) {
   EXPECT_EQ(rows[2].enable, "N");
 }
 
+TEST_F(TableGridTest, AClickedCheckBoxBecomesCurrentSoSpaceActsOnItAlone) {
+  ShowAt(0, kEnable);
+  for (int row : {1, 3}) {  // boxes holding "N" and "x", both cleared
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell(row, kName)).center());
+    ASSERT_EQ(grid.currentIndex(), cell(row, kName));
+    ClickCheck(row, kEnable);
+    EXPECT_EQ(rows[row].enable, "Y");
+    EXPECT_EQ(grid.currentIndex(), cell(row, kEnable));
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(rows[row].enable, "N");
+    EXPECT_FALSE(grid.IsEditing()) << "Space opened an editor on the name";
+  }
+  EXPECT_EQ(rows[1].name, "second");
+  EXPECT_EQ(rows[3].name, "fourth");
+}
+
+TEST_F(TableGridTest, ListColumnsAndTheirListsFitTheLongestItem) {
+  std::vector<Row> some = {{"", "", "", "", ""}};
+  const std::string longest = "Positive Integer Value of a rather long name";
+  ui::TableGrid other;
+  other.SetRows(some, {{"Type", &Row::type, CellEditor::PickList, {"1", longest, "2"}, 40, {}},
+                       {"Name", &Row::name, CellEditor::Text, {}, 40, {}}});
+  const int textWidth = other.fontMetrics().horizontalAdvance(QString::fromStdString(longest));
+  EXPECT_GT(other.columnWidth(0), textWidth);
+  EXPECT_EQ(other.columnWidth(1), 40) << "a text column keeps its width";
+
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  other.setCurrentIndex(other.Model()->index(0, 0));
+  other.horizontalHeader()->resizeSection(0, 40);  // the user narrows the column: the list still opens wide
+  QTest::keyClick(&other, Qt::Key_F2);
+  auto* combo = other.viewport()->findChild<QComboBox*>(QStringLiteral("GridListEditor"));
+  ASSERT_NE(combo, nullptr);
+  combo->showPopup();
+  EXPECT_GE(combo->view()->viewport()->width(),
+            combo->view()->fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
+  combo->hidePopup();
+}
+
 TEST_F(TableGridTest, VetoedTickLeavesRowUnchanged) {
   std::vector<std::tuple<int, int, bool>> asked;
   grid.SetCheckVeto([&](int row, int column, bool ticked) {
