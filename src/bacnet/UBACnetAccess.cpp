@@ -67,8 +67,6 @@ TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, Q
   Btn_InsRow = new ui::LightButton(QStringLiteral("Btn_InsRow"), ui::kStepYellow, this);
   Btn_DelRow = new ui::LightButton(QStringLiteral("Btn_DelRow"), ui::kStepYellow, this);
   Btn_Import_CSV = new ui::LightButton(QStringLiteral("Btn_Import_CSV"), ui::kStepYellow, this);
-  // Enter belongs to the grid's cells, never to OK.
-  for (QPushButton* button : {Btn_OK, Btn_Cancel, Btn_InsRow, Btn_DelRow, Btn_Import_CSV}) button->setAutoDefault(false);
 
   QBoxLayout* controls =
       ui::LayOutTitledDialog(this, Title, Btn_OK, Btn_Cancel, {Btn_InsRow, Btn_DelRow, Btn_Import_CSV});

@@ -193,14 +193,13 @@ void TableGrid::mousePressEvent(QMouseEvent* event) {
 
 void TableGrid::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  // The view leaves Enter to the window; in a grid it opens the cell's editor.
+  // The view leaves Enter to the window, where it would press OK; in a grid it
+  // opens the cell's editor, and on any other cell it does nothing.
   if (enter && state() != QAbstractItemView::EditingState && event->modifiers() == Qt::NoModifier) {
     const QModelIndex cell = currentIndex();
-    if (cell.isValid() && (cell.flags() & Qt::ItemIsEditable)) {
-      edit(cell);
-      event->accept();
-      return;
-    }
+    if (cell.isValid() && (cell.flags() & Qt::ItemIsEditable)) edit(cell);
+    event->accept();
+    return;
   }
   QTableView::keyPressEvent(event);
 }

@@ -71,6 +71,9 @@ class DialogKeys : public test::WindowTest, public testing::WithParamInterface<D
   std::unique_ptr<QDialog> window;
 };
 
+const std::pair<const char*, void (DialogKeys::*)()> kWaysToCancel[] = {
+    {"Escape", &DialogKeys::PressEscape}, {"close button", &DialogKeys::PressClose}, {"Cancel", &DialogKeys::ClickCancel}};
+
 TEST_P(DialogKeys, EnterActsAsOk) {
   Show();
   QWidget* target = GetParam().readyForOk(*window);
@@ -83,7 +86,8 @@ TEST_P(DialogKeys, EnterActsAsOk) {
 }
 
 TEST_P(DialogKeys, EscapeAndTheCloseButtonCancelWithoutAQuestionWhenNothingChanged) {
-  for (auto cancel : {&DialogKeys::PressEscape, &DialogKeys::PressClose, &DialogKeys::ClickCancel}) {
+  for (const auto& [how, cancel] : kWaysToCancel) {
+    SCOPED_TRACE(how);
     Show();
     (this->*cancel)();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -97,14 +101,15 @@ class DialogQuestion : public DialogKeys {};
 
 TEST_P(DialogQuestion, EscapeAndTheCloseButtonAskLikeCancelAfterAnEdit) {
   const QString question = QString::fromStdString(GetParam().question(texts));
-  for (auto cancel : {&DialogKeys::PressEscape, &DialogKeys::PressClose, &DialogKeys::ClickCancel}) {
+  for (const auto& [how, cancel] : kWaysToCancel) {
     for (bool yes : {false, true}) {
+      SCOPED_TRACE(std::string(how) + (yes ? ", answered Yes" : ", answered No"));
       Show();
       GetParam().edit(*window);
       answerYes = yes;
       (this->*cancel)();
       EXPECT_EQ(messages, QStringList{question});
-      EXPECT_EQ(window->isVisible(), !yes) << "answer " << yes;
+      EXPECT_EQ(window->isVisible(), !yes);
       if (yes) EXPECT_EQ(window->result(), QDialog::Rejected);
       window->hide();
     }
@@ -149,9 +154,12 @@ const DialogCase kDialogs[] = {
      [](QDialog& w) {
        ui::TableGrid* grid = static_cast<TFBACnetAccess&>(w).ACG1;
        grid->setFocus();
-       grid->setCurrentIndex(grid->model()->index(0, 17));
-       QTest::keyClicks(grid, "x");
-       QTest::keyClick(grid->focusWidget(), Qt::Key_Return);
+       grid->setCurrentIndex(grid->model()->index(0, 17));  // the mnemonic
+       QTest::keyClick(grid, Qt::Key_F2);
+       auto* editor = grid->viewport()->findChild<QLineEdit*>();
+       QTest::keyClicks(editor, "x");
+       QTest::keyClick(editor, Qt::Key_Return);
+       QCoreApplication::processEvents();  // the grid ends the edit on a queued call
      },
      [](const StringTable& texts) { return texts[Msg::AccessUnsavedChanges]; }},
     {"ImportEde",

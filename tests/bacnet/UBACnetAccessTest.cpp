@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <algorithm>
@@ -379,6 +380,22 @@ TEST_F(AccessEditorLeave, EscapeInACellDropsOnlyThatEdit) {
   QTest::keyClick(window->ACG1, Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible()) << "with no cell edited, Escape closes the unchanged tables";
   EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(AccessEditor, EnterInTheGridStaysThereAndOutsideItIsOk) {
+  Show();
+  ui::TableGrid* grid = window->ACG1;
+  grid->setFocus();
+  grid->setCurrentIndex(grid->Model()->index(0, kEnable));
+  QTest::keyClick(grid, Qt::Key_Return);
+  EXPECT_TRUE(window->isVisible()) << "Enter on a check box must not press OK";
+  EXPECT_FALSE(std::filesystem::exists(workspace.BACnetAccessPath()));
+
+  window->PC_BACnet->tabBar()->setFocus();
+  QTest::keyClick(window->PC_BACnet->tabBar(), Qt::Key_Return);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_TRUE(std::filesystem::exists(workspace.BACnetAccessPath()));
 }
 
 TEST_F(AccessEditor, RowsTypedInTheGridsAreWrittenOnOkAndCompiled) {
