@@ -263,7 +263,6 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page) {
   L_Sel_Lang->setText(ui::Q(SelectedLanguageText(texts_, Language_In_Use)));
   L_Page_Lang->setText(ui::Q(LanguagePageText(texts_, Num_Page, page.pages)));
   L_Page_Lang->setVisible(page.showPageLabel);
-  L_No_Lang->setText(ui::Q(NoLanguageFilesText(texts_, workspace_.LanguageDir)));
   L_No_Lang->setVisible(page.showNoLanguages);
   Btn_Prev->setVisible(page.showPrevious);
   Btn_Next->setVisible(page.showNext);

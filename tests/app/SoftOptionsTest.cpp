@@ -96,7 +96,8 @@ TEST(LanguageFiles, OnlyWritableOnesWhateverTheCaseOfTheirEnding) {
 // Alphabetical as the user reads it: case and diacritics do not decide the place, the ending never does.
 TEST(LanguageFiles, SortedAlphabeticallyWithoutRegardToCaseOrDiacritics) {
   test::TempFolder dir;
-  for (const char* name : {"Zulu.lng", "Éire.lng", "Česky.LNG", "deutsch.lng", "English.lng", "Eng.lng", "ESPANOL.lng"}) {
+  for (const char* name :
+       {"Zulu.lng", "Éire.lng", "Česky.LNG", "deutsch.lng", "English.lng", "Eng.lng", "ESPANOL.lng"}) {
     test::WriteFile(dir / name, "STR0 = x\n");
   }
   EXPECT_EQ(FindLanguageFiles(dir.path()),

@@ -105,9 +105,8 @@ TEST_F(WorkspaceStartUp, MalformedSettingsFileIsSetAsideAndDefaultsUsed) {
   StartUpReport report = workspace.StartUp(texts);
   ASSERT_EQ(report.notices.size(), 1u);
   EXPECT_NE(report.notices[0].find(app / "Rudoridavu.xml"), std::string::npos) << report.notices[0];
-  EXPECT_NE(report.notices[0].find("; the file was kept as " + app / "Rudoridavu.xml.bad" + " and the defaults are used"),
-            std::string::npos)
-      << report.notices[0];
+  const std::string keptAs = "; the file was kept as " + app / "Rudoridavu.xml.bad" + " and the defaults are used";
+  EXPECT_NE(report.notices[0].find(keptAs), std::string::npos) << report.notices[0];
   EXPECT_EQ(workspace.LanguageName, "English");
   EXPECT_FALSE(workspace.SettingsFileHeldBack());
   EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad"), broken);

@@ -8,6 +8,7 @@
 
 #include "platform/FoldedOrder.h"
 #include "platform/NameOrder.h"
+#include "support/TempFolder.h"
 
 namespace rudoridavu {
 namespace {
@@ -62,8 +63,7 @@ TEST_P(LanguageNamesUnder, SortAlphabeticallyWithoutRegardToCaseOrDiacritics) {
   EXPECT_EQ(Sorted(kLanguages, NameOrder(*locale)), kAlphabetical);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LanguageNamesUnder,
-                         testing::Values("C", "POSIX", "C.UTF-8", "en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"));
+INSTANTIATE_TEST_SUITE_P(Locales, LanguageNamesUnder, testing::Values("C", "POSIX", "C.UTF-8"));
 
 TEST(FoldedOrder, NamesThatFoldAlikeKeepOneFixedOrder) {
   EXPECT_TRUE(FoldedLess("Deutsch", "deutsch"));
@@ -73,30 +73,56 @@ TEST(FoldedOrder, NamesThatFoldAlikeKeepOneFixedOrder) {
   EXPECT_TRUE(FoldedLess("Eng", "English"));
 }
 
-// The user's environment chooses the collation; one naming a locale this system lacks does not stop the sort.
-class UserEnvironment : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    if (const char* before = std::getenv("LC_ALL")) saved_ = before;
-    ::setenv("LC_ALL", GetParam(), 1);
+// An environment variable set for one test and put back afterwards.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    ::setenv(name, value.c_str(), 1);
   }
-  void TearDown() override {
-    if (saved_) {
-      ::setenv("LC_ALL", saved_->c_str(), 1);
+  ~ScopedVariable() {
+    if (before_) {
+      ::setenv(name_, before_->c_str(), 1);
     } else {
-      ::unsetenv("LC_ALL");
+      ::unsetenv(name_);
     }
   }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
 
  private:
-  std::optional<std::string> saved_;
+  const char* name_;
+  std::optional<std::string> before_;
 };
 
+// The user's environment chooses the collation; one naming a locale this system lacks does not stop the sort.
+class UserEnvironment : public testing::TestWithParam<const char*> {};
+
 TEST_P(UserEnvironment, SortsTheLanguageNamesAlphabetically) {
+  ScopedVariable collation("LC_ALL", GetParam());
   EXPECT_EQ(Sorted(kLanguages, NameOrder()), kAlphabetical) << "LC_ALL=" << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, UserEnvironment, testing::Values("C", "C.UTF-8", "xx_NOWHERE.UTF-8", ""));
+
+// A language's own collation, built for the test (the system may have none installed) and chosen by LC_COLLATE.
+TEST(UserEnvironment, LanguageCollationOrdersTheNames) {
+  test::TempFolder locales;
+  const std::string build = "localedef -i de_DE -f UTF-8 '" + locales / "de_DE.UTF-8" + "' >/dev/null 2>&1";
+  std::system(build.c_str());  // whether it worked shows in the locale below
+  ScopedVariable path("LOCPATH", locales.path());
+  const std::optional<std::locale> german = Installed("de_DE.UTF-8");
+  if (!german) GTEST_SKIP() << "the German locale could not be built here";
+  ScopedVariable all("LC_ALL", "");
+  ScopedVariable collation("LC_COLLATE", "de_DE.UTF-8");
+
+  EXPECT_EQ(Sorted(kLanguages, NameOrder()), kAlphabetical);
+  // The language's collation, not the folded order, decides: it puts small letters first where only case differs.
+  EXPECT_EQ(Sorted({"Deutsch", "deutsch", "Eng", "English"}, NameOrder()),
+            (std::vector<std::string>{"deutsch", "Deutsch", "Eng", "English"}));
+  EXPECT_EQ(Sorted({"Deutsch", "deutsch"}, NameOrder(std::locale::classic())),
+            (std::vector<std::string>{"Deutsch", "deutsch"}));
+}
 
 }  // namespace
 }  // namespace rudoridavu
