@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev libpugixml-dev libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  locales  # language definitions: a test builds a collation from them
 )
 
 missing=()

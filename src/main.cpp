@@ -3,7 +3,6 @@
 #include "app/UApplicationWindows.h"
 #include "app/Workspace.h"
 #include "i18n/StringTable.h"
-#include "ui/Dialogs.h"
 #include "ui/UiStyle.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +12,6 @@ int main(int argc, char** argv) {
   rudoridavu::StartUpReport report = workspace.StartUp(texts);
 
   rudoridavu::ApplicationWindows windows(workspace, texts, rudoridavu::SystemServices(texts));
-  windows.Main().show();
-  for (const std::string& notice : report.notices) rudoridavu::ui::ShowWarning(&windows.Main(), rudoridavu::ui::Q(notice));
+  windows.ShowMainWindow(report);
   return application.exec();
 }

@@ -8,6 +8,9 @@ namespace rudoridavu {
 namespace {
 
 constexpr const char* kRootName = "Conf_Settings";
+constexpr const char* kKeptEnding = ".bad";
+// Far more than a folder ever collects; it only bounds the search when every name answers "taken".
+constexpr int kMostKeptCopies = 1000;
 
 // One key of the file, in the order of writing; a key holds text or a flag.
 struct SettingKey {
@@ -57,6 +60,29 @@ SettingsRead ReadSettingsFile(const std::string& path) {
   if (root.type() != pugi::node_element) return result;
   for (const SettingKey& key : SettingKeys()) ReadKey(key, root, result.settings);
   return result;
+}
+
+std::string KeptSettingsFilePath(const std::string& path, int copy) {
+  return path + kKeptEnding + (copy > 1 ? std::to_string(copy) : std::string());
+}
+
+SettingsKeep KeepMalformedSettingsFile(const std::string& path, const FileMove& move) {
+  SettingsKeep keep;
+  for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
+    const std::string candidate = KeptSettingsFilePath(path, copy);
+    switch (move(path, candidate, keep.error)) {
+      case MoveOutcome::Moved:
+        keep.kept = true;
+        keep.keptAs = candidate;
+        return keep;
+      case MoveOutcome::NameTaken:
+        continue;
+      case MoveOutcome::Failed:
+        return keep;
+    }
+  }
+  keep.error = "every name up to " + KeptSettingsFilePath(path, kMostKeptCopies) + " is taken";
+  return keep;
 }
 
 std::string SettingsFileText(const StoredSettings& settings) {

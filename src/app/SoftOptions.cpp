@@ -1,40 +1,33 @@
 #include "app/SoftOptions.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Folders.h"
+#include "platform/NameOrder.h"
 
 namespace rudoridavu {
 namespace {
 
-constexpr const char* kLanguageFileEnding = ".lng";
-constexpr const char* kDefaultFlag = "DefaultFlag.bmp";
-
-unsigned char FoldCase(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
-
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return FoldCase(a[i]) < FoldCase(b[i]);
-  }
-  if (a.size() != b.size()) return a.size() < b.size();
-  // Names equal but for case keep one fixed order whatever the folder listed first.
-  return a < b;
-}
+constexpr const char* kFlagEnding = ".bmp";
+constexpr const char* kDefaultFlag = "DefaultFlag";
 
 }  // namespace
 
 std::vector<std::string> FindLanguageFiles(const std::string& languageDir) {
   std::vector<std::string> files = ListWritableFiles(languageDir, kLanguageFileEnding);
-  std::sort(files.begin(), files.end(), LessIgnoringCase);
+  const NameOrder order;
+  std::sort(files.begin(), files.end(), [&order](const std::string& a, const std::string& b) {
+    const std::string languageA = LanguageNameOf(a);
+    const std::string languageB = LanguageNameOf(b);
+    // "Deutsch.LNG" beside "Deutsch.lng" keeps one fixed place whatever the folder listed first.
+    return languageA != languageB ? order(languageA, languageB) : a < b;
+  });
   return files;
 }
 
 std::string LanguageNameOf(const std::string& fileName) {
-  const std::size_t ending = std::string(kLanguageFileEnding).size();
+  const std::size_t ending = std::strlen(kLanguageFileEnding);
   return fileName.size() > ending ? fileName.substr(0, fileName.size() - ending) : std::string();
 }
 
@@ -50,9 +43,10 @@ LanguagePage DescribeLanguagePage(const std::vector<std::string>& languageFiles,
   LanguagePage shown;
   shown.page = page;
   shown.pages = LanguagePageCount(languageFiles.size());
-  shown.showPrevious = page != 1;
-  // With no languages at all this is page 1 of 0, so Next stays shown; paging then goes nowhere.
-  shown.showNext = page != shown.pages;
+  shown.showNoLanguages = languageFiles.empty();
+  shown.showPageLabel = !shown.showNoLanguages;
+  shown.showPrevious = shown.showPageLabel && page != 1;
+  shown.showNext = shown.showPageLabel && page != shown.pages;
   if (page < 1) return shown;
   for (int slot = 1; slot <= kLanguageSlots; ++slot) {
     const std::size_t index = LanguageListIndex(page, slot);
@@ -67,11 +61,10 @@ int NextLanguagePage(int page, int pages) { return pages >= page + 1 ? page + 1 
 int PreviousLanguagePage(int page) { return page >= 2 ? page - 1 : page; }
 
 std::string FlagPicturePath(const std::string& languageDir, const std::string& languageName) {
-  std::string own = JoinPath(languageDir, languageName + ".bmp");
-  if (FileExists(own)) return own;
-  std::string common = JoinPath(languageDir, kDefaultFlag);
-  if (FileExists(common)) return common;
-  return {};
+  // A flag beside "Deutsch.LNG" may well be "Deutsch.BMP": the ending counts in any case here too.
+  std::string own = FindFileWithEnding(languageDir, languageName, kFlagEnding);
+  if (!own.empty()) return own;
+  return FindFileWithEnding(languageDir, kDefaultFlag, kFlagEnding);
 }
 
 std::string SelectedLanguageText(const StringTable& texts, const std::string& languageInUse) {
@@ -80,6 +73,10 @@ std::string SelectedLanguageText(const StringTable& texts, const std::string& la
 
 std::string LanguagePageText(const StringTable& texts, int page, int pages) {
   return texts[305] + std::to_string(page) + texts[306] + std::to_string(pages);
+}
+
+std::string NoLanguageFilesText(const StringTable& texts, const std::string& languageDir) {
+  return texts.Fill(Msg::NoLanguageFiles, {languageDir});
 }
 
 std::string LanguageChangeQuestion(const StringTable& texts, const std::string& from, const std::string& to) {

@@ -13,8 +13,9 @@ namespace rudoridavu {
 // The language page shows six languages at a time, in two columns of three.
 inline constexpr int kLanguageSlots = 6;
 
-// The language files offered for choice: the writable "*.lng" files of
-// languageDir, sorted without regard to case. Empty when the folder cannot be read.
+// The language files offered for choice: the writable files of languageDir
+// ending in ".lng" in any case, in the user's alphabetical order without
+// regard to case (NameOrder). Empty when the folder cannot be read.
 std::vector<std::string> FindLanguageFiles(const std::string& languageDir);
 
 // The language a file stands for: its name without the ".lng" ending.
@@ -26,12 +27,16 @@ int LanguagePageCount(std::size_t languageCount);
 // The list position of slot (1 to 6) on page (from 1).
 std::size_t LanguageListIndex(int page, int slot);
 
-// What one page of the language list shows.
+// What one page of the language list shows. With no languages at all there
+// is nothing to page through: no page label, no paging buttons, but the notice
+// that the folder holds no language file.
 struct LanguagePage {
   int page = 1;
   int pages = 0;
+  bool showPageLabel = false;
   bool showPrevious = false;
   bool showNext = false;
+  bool showNoLanguages = false;
   std::vector<std::string> names;  // one per shown slot, slot 1 first; at most six
 };
 LanguagePage DescribeLanguagePage(const std::vector<std::string>& languageFiles, int page);
@@ -41,11 +46,12 @@ int NextLanguagePage(int page, int pages);
 int PreviousLanguagePage(int page);
 
 // The flag shown beside a language: its own picture, else the common default
-// flag; empty when neither file exists.
+// flag, each ending in ".bmp" in any case; empty when neither file exists.
 std::string FlagPicturePath(const std::string& languageDir, const std::string& languageName);
 
 std::string SelectedLanguageText(const StringTable& texts, const std::string& languageInUse);
 std::string LanguagePageText(const StringTable& texts, int page, int pages);
+std::string NoLanguageFilesText(const StringTable& texts, const std::string& languageDir);
 std::string LanguageChangeQuestion(const StringTable& texts, const std::string& from, const std::string& to);
 
 // Loads a newly chosen language into the table while LanguageName keeps the

@@ -1,6 +1,7 @@
 #include "app/UApplicationWindows.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 
 #include "BuildSettings.h"
@@ -12,8 +13,10 @@
 #include "bacnet/UBACnetAccess.h"
 #include "comm/UParGen.h"
 #include "platform/HttpGet.h"
+#include "ui/Dialogs.h"
 #include "ui/ProgramWaitNotice.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 #include "update/UBootTCP.h"
 
 namespace rudoridavu {
@@ -47,6 +50,18 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
 }
 
 ApplicationWindows::~ApplicationWindows() = default;
+
+void ApplicationWindows::ShowMainWindow(const StartUpReport& report) {
+  // A message box is centred on the place its parent has when it opens; the
+  // main window takes its place itself instead of waiting for one from the
+  // window manager, and the notices wait until it is on the screen.
+  TFRudoridavueFirmWare* main = main_.get();
+  ui::CenterOnScreen(main);
+  main->show();
+  QTimer::singleShot(0, main, [main, notices = report.notices] {
+    for (const std::string& notice : notices) ui::ShowWarning(main, ui::Q(notice));
+  });
+}
 
 MainWindowServices SystemServices(const StringTable& texts) {
   MainWindowServices services;

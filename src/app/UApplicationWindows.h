@@ -18,6 +18,10 @@ class ApplicationWindows {
   ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 
   TFRudoridavueFirmWare& Main() { return *main_; }
+
+  // Puts the main window in the middle of its screen and shows it; once the
+  // event loop runs, the start-up's notices follow as warnings centred on it.
+  void ShowMainWindow(const StartUpReport& report);
   const StepWindows& Windows() const { return windows_; }
 
  private:

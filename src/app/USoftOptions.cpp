@@ -151,10 +151,15 @@ QWidget* TFSoftOptions::MakeLanguagePage() {
   paging->addWidget(L_Page_Lang, 1);
   paging->addWidget(Btn_Next);
 
+  L_No_Lang = MakeLabel(QStringLiteral("L_No_Lang"), page);
+  L_No_Lang->setWordWrap(true);
+  L_No_Lang->hide();
+
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(12, 8, 12, 8);
   layout->setSpacing(6);
   layout->addWidget(L_Sel_Lang);
+  layout->addWidget(L_No_Lang);
   layout->addLayout(slotGrid);
   layout->addStretch();
   layout->addLayout(paging);
@@ -223,6 +228,7 @@ void TFSoftOptions::Set_Lang() {
   CB_DoubleClick_Auto_Size->setText(ui::Q(texts_[321]));
   L_Sel_Lang->setText(ui::Q(SelectedLanguageText(texts_, Language_In_Use)));
   L_Page_Lang->setText(ui::Q(LanguagePageText(texts_, Show_Page, LanguagePageCount(SL_Languages.size()))));
+  L_No_Lang->setText(ui::Q(NoLanguageFilesText(texts_, workspace_.LanguageDir)));
   ShowCheckResult();
 }
 
@@ -256,6 +262,8 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page) {
   const LanguagePage page = DescribeLanguagePage(SL_Languages, Num_Page);
   L_Sel_Lang->setText(ui::Q(SelectedLanguageText(texts_, Language_In_Use)));
   L_Page_Lang->setText(ui::Q(LanguagePageText(texts_, Num_Page, page.pages)));
+  L_Page_Lang->setVisible(page.showPageLabel);
+  L_No_Lang->setVisible(page.showNoLanguages);
   Btn_Prev->setVisible(page.showPrevious);
   Btn_Next->setVisible(page.showNext);
   for (std::size_t k = 0; k < I_L.size(); ++k) {
@@ -310,7 +318,7 @@ void TFSoftOptions::LangClick(int slot) {
   }
   Update_Lang_Page(Show_Page);
   // The texts read before the file failed stay in use; the user hears why the rest did not change.
-  if (!loaded.fileRead) ui::ShowError(this, ui::Q(loaded.error));
+  if (!loaded.fileRead) ui::ShowError(this, ui::Q(texts_.Fill(Msg::LanguageFileUnreadable, {loaded.error})));
 }
 
 void TFSoftOptions::Btn_NextClick(const QPushButton* sender) {

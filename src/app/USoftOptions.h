@@ -62,6 +62,7 @@ class TFSoftOptions : public QDialog, public ui::LanguageAware {
   std::array<QLabel*, 6> I_L{};  // I_L1 … I_L6
   std::array<QLabel*, 6> L_L{};  // L_L1 … L_L6
   QLabel* L_Page_Lang;
+  QLabel* L_No_Lang;  // shown instead of the slots and the paging when the folder holds no language file
   QPushButton* Btn_Prev;
   QPushButton* Btn_Next;
   QCheckBox* CB_En_Con;

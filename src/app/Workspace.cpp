@@ -16,15 +16,18 @@ Workspace::Workspace(std::string appDir)
 
 std::string Workspace::SettingsFilePath() const { return JoinPath(AppDir, kSettingsFileName); }
 
-StartUpReport Workspace::StartUp(StringTable& texts) {
-  StartUpReport report;
+StartUpReport Workspace::StartUp(StringTable& texts, const StartUpOptions& options) {
   MakeFolders();
   ActiveProjectName.clear();
-  ReadSettings(report);
+  const std::optional<PendingNotice> settingsNotice = ReadSettings(options);
   if (IsBlank(EdeFilePath)) EdeFilePath.clear();
 
   LanguageLoadResult language = LoadLanguage(texts, LanguageDir, LanguageName);
-  if (!language.fileRead) report.notices.push_back(language.error);
+  StartUpReport report;
+  if (settingsNotice) {
+    report.notices.push_back(texts.Fill(settingsNotice->message, {settingsNotice->first, settingsNotice->second}));
+  }
+  if (!language.fileRead) report.notices.push_back(texts.Fill(Msg::LanguageFileUnreadable, {language.error}));
 
   ChooseOpenConfiguration();
   Set_Files();
@@ -39,19 +42,11 @@ void Workspace::MakeFolders() {
   }
 }
 
-void Workspace::ReadSettings(StartUpReport& report) {
-  const std::string path = SettingsFilePath();
-  SettingsRead read = ReadSettingsFile(path);
-  if (read.state == SettingsFileState::Failed) {
-    // Keep what the user had: the next save would otherwise replace it with defaults.
-    std::string error;
-    std::string kept = path + ".bad";
-    if (RenameFile(path, kept, error)) {
-      report.notices.push_back(read.error + "; the file was kept as " + kept + " and the defaults are used");
-    } else {
-      report.notices.push_back(read.error + "; the defaults are used (" + error + ")");
-    }
-  }
+std::optional<Workspace::PendingNotice> Workspace::ReadSettings(const StartUpOptions& options) {
+  settingsFileHeldBack_ = false;
+  SettingsRead read = ReadSettingsFile(SettingsFilePath());
+  std::optional<PendingNotice> notice;
+  if (read.state == SettingsFileState::Failed) notice = DealWithMalformedSettings(read.error, options);
   if (read.state == SettingsFileState::Missing) ActiveProjectDir.clear();
   const StoredSettings& stored = read.settings;
   ActiveProjectName = stored.projectName;
@@ -60,17 +55,31 @@ void Workspace::ReadSettings(StartUpReport& report) {
   InternetEnabled = stored.internetEnabled;
   UpdateCheckEnabled = stored.updateCheckEnabled;
   EdeFilePath = stored.edeFilePath;
+  return notice;
+}
+
+std::optional<Workspace::PendingNotice> Workspace::DealWithMalformedSettings(const std::string& parseError,
+                                                                             const StartUpOptions& options) {
+  if (options.malformedSettings == MalformedSettings::LeaveAlone) {
+    settingsFileHeldBack_ = true;
+    return PendingNotice{Msg::SettingsDefaultsUsed, parseError, {}};
+  }
+  // Keep what the user had: the next save would otherwise replace it with defaults.
+  const SettingsKeep keep = KeepMalformedSettingsFile(SettingsFilePath(), options.moveFile);
+  if (keep.kept) return PendingNotice{Msg::SettingsKeptAs, parseError, keep.keptAs};
+  settingsFileHeldBack_ = true;
+  return PendingNotice{Msg::SettingsNotKept, parseError, keep.error};
 }
 
 void Workspace::ChooseOpenConfiguration() {
   // The remembered name must still be one folder of PROJECTS.
   if (IsPlainFileName(ActiveProjectName) && FolderExists(JoinPath(ProjectsDir, ActiveProjectName))) {
     ActiveProjectDir = JoinPath(ProjectsDir, ActiveProjectName);
-    if (IsBlank(EdeFilePath)) EdeFilePath = ActiveProjectDir;
+    if (IsBlank(EdeFilePath)) EdeFilePath = AbsolutePath(ActiveProjectDir);
   } else {
     ActiveProjectName.clear();
     ActiveProjectDir.clear();
-    if (IsBlank(EdeFilePath)) EdeFilePath = ProjectsDir;
+    if (IsBlank(EdeFilePath)) EdeFilePath = AbsolutePath(ProjectsDir);
   }
 }
 
@@ -81,6 +90,8 @@ void Workspace::Set_Files() {
 }
 
 bool Workspace::Save_Setting(std::string& error) const {
+  // The start-up told the user that this run leaves the malformed file as it is.
+  if (settingsFileHeldBack_) return true;
   StoredSettings stored;
   stored.projectName = ActiveProjectName;
   stored.lastIpAddress = LastIpAddress;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,21 @@ inline constexpr std::array<const char*, 20> kSectionFileNames = {
 
 enum ProjectFile { ParGenFile = 0, BACnetAccessFile = 1 };
 
-// What the start-up met that the user should hear of; the start-up itself always completes.
+// What the start-up met that the user should hear of, in the language it
+// loaded; the start-up itself always completes.
 struct StartUpReport {
   std::vector<std::string> notices;
+};
+
+// What the start-up does with a settings file that cannot be parsed.
+enum class MalformedSettings {
+  SetAside,   // kept under a new name, so the run may write settings of its own
+  LeaveAlone  // left where it is, for a run that only shows the settings
+};
+
+struct StartUpOptions {
+  MalformedSettings malformedSettings = MalformedSettings::SetAside;
+  FileMove moveFile = MoveToNewName;  // how a malformed settings file is set aside
 };
 
 // The configurator's state for one application folder: its folders, the open
@@ -55,16 +68,21 @@ class Workspace {
 
   // The start-up: folders, settings file, texts of the chosen language, the
   // remembered configuration, the EDE folder and the project file paths. A
-  // settings file that cannot be parsed is set aside as "Rudoridavu.xml.bad"
-  // and the defaults are used; both that and an unreadable language file are
-  // reported, never thrown.
-  StartUpReport StartUp(StringTable& texts);
+  // settings file that cannot be parsed gives the defaults; it is set aside
+  // (KeptSettingsFilePath) or, when that fails or is not asked for, held back.
+  // Both that and an unreadable language file are reported, never thrown.
+  StartUpReport StartUp(StringTable& texts, const StartUpOptions& options = {});
 
   // Points every ProjectFiles entry into ActiveProjectDir.
   void Set_Files();
 
   // Writes the settings file from the current state; false with a reason.
+  // While the settings file is held back it writes nothing and succeeds.
   bool Save_Setting(std::string& error) const;
+
+  // A malformed settings file stands where the settings are written and no
+  // copy of it was made: this run leaves it as it is.
+  bool SettingsFileHeldBack() const { return settingsFileHeldBack_; }
 
   bool IsConfigurationOpen() const { return !ActiveProjectDir.empty(); }
   // The version-check timer runs only while both internet options are on.
@@ -75,9 +93,19 @@ class Workspace {
   const std::string& BACnetAccessPath() const { return ProjectFiles[BACnetAccessFile]; }
 
  private:
+  // A notice kept as its message and values until the texts of the user's language are loaded.
+  struct PendingNotice {
+    Msg message;
+    std::string first;
+    std::string second;
+  };
+
   void MakeFolders();
-  void ReadSettings(StartUpReport& report);
+  std::optional<PendingNotice> ReadSettings(const StartUpOptions& options);
+  std::optional<PendingNotice> DealWithMalformedSettings(const std::string& parseError, const StartUpOptions& options);
   void ChooseOpenConfiguration();
+
+  bool settingsFileHeldBack_ = false;
 };
 
 }  // namespace rudoridavu

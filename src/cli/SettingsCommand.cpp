@@ -16,7 +16,10 @@ int RunSettings(CliContext& context, const SettingsOptions& options) {
     return kFileError;
   }
   Workspace workspace(options.appDir);
-  StartUpReport report = workspace.StartUp(context.texts);
+  // Showing the settings changes no file: a malformed one is reported and left where it is.
+  StartUpOptions startUp;
+  startUp.malformedSettings = options.save ? MalformedSettings::SetAside : MalformedSettings::LeaveAlone;
+  StartUpReport report = workspace.StartUp(context.texts, startUp);
   for (const std::string& notice : report.notices) PrintWarning(notice);
 
   PrintJson(Json{

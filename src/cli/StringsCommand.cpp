@@ -16,7 +16,7 @@ int RunStrings(CliContext& context, const StringsOptions& options) {
     Workspace workspace(options.appDir);
     languageInEffect = options.language;
     LanguageLoadResult load = LoadLanguage(context.texts, workspace.LanguageDir, languageInEffect);
-    if (!load.fileRead) PrintWarning(load.error);
+    if (!load.fileRead) PrintWarning(context.texts.Fill(Msg::LanguageFileUnreadable, {load.error}));
     // The global language file still has the last word over the loaded language.
     if (!context.ApplyLanguageFileOption()) return kFileError;
   }

@@ -8,6 +8,8 @@ namespace {
 constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::TableEndDrops, "MSG_TABLE_END_DROPS",
      "Rows %1 to %2 of the %3 table follow an empty row and will not be saved. Save anyway?"},
+    {Msg::TableEndDropsOne, "MSG_TABLE_END_DROPS_ONE",
+     "Row %1 of the %2 table is after the end of the table and will not be saved. Save anyway?"},
     {Msg::AccessUnsavedChanges, "MSG_ACCESS_UNSAVED_CHANGES",
      "The tables were changed. Do you want to close without saving the changes?"},
     {Msg::ReplaceUnreadableFile, "MSG_REPLACE_UNREADABLE_FILE",
@@ -46,8 +48,6 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::SettingsDefaultsUsed, "MSG_SETTINGS_DEFAULTS_USED", "%1; the defaults are used"},
     {Msg::LanguageFileUnreadable, "MSG_LANGUAGE_FILE_UNREADABLE", "%1; the texts loaded so far are kept"},
     {Msg::NoLanguageFiles, "MSG_NO_LANGUAGE_FILES", "No language files were found in %1."},
-    {Msg::TableEndDropsOne, "MSG_TABLE_END_DROPS_ONE",
-     "Row %1 of the %2 table is after the end of the table and will not be saved. Save anyway?"},
 }};
 
 constexpr bool InMsgOrder() {

@@ -15,6 +15,7 @@ namespace rudoridavu {
 // ("MSG_TABLE_END_DROPS = ..."); "%1", "%2" ... stand for the values joined in.
 enum class Msg {
   TableEndDrops,
+  TableEndDropsOne,
   AccessUnsavedChanges,
   ReplaceUnreadableFile,
   ReplacementSettingsShown,
@@ -44,7 +45,6 @@ enum class Msg {
   SettingsDefaultsUsed,
   LanguageFileUnreadable,
   NoLanguageFiles,
-  TableEndDropsOne,
   kCount
 };
 

@@ -92,15 +92,16 @@ bool LoadLanguageFile(StringTable& table, const std::string& path, std::string& 
 }
 
 std::string LanguageFilePath(const std::string& languageDir, const std::string& languageName) {
-  return JoinPath(languageDir, languageName + ".lng");
+  std::string found = FindFileWithEnding(languageDir, languageName, kLanguageFileEnding);
+  return found.empty() ? JoinPath(languageDir, languageName + kLanguageFileEnding) : found;
 }
 
 LanguageLoadResult LoadLanguage(StringTable& table, const std::string& languageDir, std::string& languageName) {
   table.LoadDefaultTexts();
   LanguageLoadResult result;
-  std::string path = LanguageFilePath(languageDir, languageName);
   // A name from the settings file that is not a plain file name never leaves the language folder.
-  if (!IsPlainFileName(languageName) || !FileExists(path)) {
+  std::string path = IsPlainFileName(languageName) ? LanguageFilePath(languageDir, languageName) : std::string();
+  if (!FileExists(path)) {
     languageName = kFallbackLanguage;
     path = LanguageFilePath(languageDir, languageName);
     if (!FileExists(path)) return result;

@@ -7,6 +7,9 @@
 
 namespace rudoridavu {
 
+// A language file is its language's name with this ending, its letters in any case.
+inline constexpr const char* kLanguageFileEnding = ".lng";
+
 // Applies one line of a language file ("STR<index> =<text>", or "MSG_<KEY> =<text>"
 // for an added message); false when the line is not an entry the table takes
 // (it is then left as it was).
@@ -29,7 +32,8 @@ struct LanguageLoadResult {
 // a missing English file leaves the defaults.
 LanguageLoadResult LoadLanguage(StringTable& table, const std::string& languageDir, std::string& languageName);
 
-// The path of a language's file in a language folder.
+// The path of a language's file in a language folder: the file there whose
+// ending is ".lng" in any case ("Deutsch.LNG"), else the path it would have.
 std::string LanguageFilePath(const std::string& languageDir, const std::string& languageName);
 
 }  // namespace rudoridavu

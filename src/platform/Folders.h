@@ -19,8 +19,20 @@ std::vector<std::string> ListSubfolders(const std::string& dir);
 // the user may change: read-only files and folders are left out.
 std::vector<std::string> ListWritableFiles(const std::string& dir, const std::string& suffix);
 
-// Moves a file to a new name, replacing a file of that name; false with a reason.
-bool RenameFile(const std::string& from, const std::string& to, std::string& error);
+// The file of dir named stem + ending, the ending's letters in any case
+// ("Deutsch.LNG" for "Deutsch" and ".lng"): the exact spelling when it is
+// there, else the first of the others in byte order. Empty when there is none.
+std::string FindFileWithEnding(const std::string& dir, const std::string& stem, const std::string& ending);
+
+enum class MoveOutcome { Moved, NameTaken, Failed };
+
+// Gives a file a new name that nothing has yet. An entry of that name, even
+// one made a moment before by someone else, is never replaced: the answer is
+// then NameTaken and both stay as they were. Failed comes with a reason.
+MoveOutcome MoveToNewName(const std::string& from, const std::string& to, std::string& error);
+
+// The path made absolute against the current folder; an absolute path as it stands.
+std::string AbsolutePath(const std::string& path);
 
 // True for a name that stands for one entry inside a folder: not empty, not
 // "." or "..", and holding neither "/" nor "\\".

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/SettingsFile.h"
 #include "support/TempFolder.h"
 
@@ -100,6 +103,55 @@ TEST(SettingsFileWrite, WritesTheFiveSectionsInOrderAndReadsBack) {
   EXPECT_TRUE(back.internetEnabled);
   EXPECT_FALSE(back.updateCheckEnabled);
   EXPECT_EQ(back.edeFilePath, "  ");
+}
+
+TEST(KeptSettingsFile, CopiesAreNumberedFromTheSecondOn) {
+  EXPECT_EQ(KeptSettingsFilePath("/app/Rudoridavu.xml", 1), "/app/Rudoridavu.xml.bad");
+  EXPECT_EQ(KeptSettingsFilePath("/app/Rudoridavu.xml", 2), "/app/Rudoridavu.xml.bad2");
+  EXPECT_EQ(KeptSettingsFilePath("/app/Rudoridavu.xml", 12), "/app/Rudoridavu.xml.bad12");
+}
+
+// A stand-in for the file system: the names it holds already, and the answer for the rest.
+struct FakeFolder {
+  std::vector<std::string> taken;
+  MoveOutcome otherwise = MoveOutcome::Moved;
+  std::vector<std::string> tried;
+
+  FileMove Mover() {
+    return [this](const std::string&, const std::string& to, std::string& error) {
+      tried.push_back(to);
+      if (std::find(taken.begin(), taken.end(), to) != taken.end()) return MoveOutcome::NameTaken;
+      if (otherwise == MoveOutcome::Failed) error = "no room";
+      return otherwise;
+    };
+  }
+};
+
+TEST(KeptSettingsFile, TriesTheNamesInTurnUntilOneIsFree) {
+  FakeFolder folder{{"/app/Rudoridavu.xml.bad", "/app/Rudoridavu.xml.bad2"}};
+  SettingsKeep keep = KeepMalformedSettingsFile("/app/Rudoridavu.xml", folder.Mover());
+  EXPECT_TRUE(keep.kept);
+  EXPECT_EQ(keep.keptAs, "/app/Rudoridavu.xml.bad3");
+  EXPECT_EQ(folder.tried.size(), 3u);
+}
+
+TEST(KeptSettingsFile, AFailedMoveStopsWithItsReason) {
+  FakeFolder folder{{"/app/Rudoridavu.xml.bad"}, MoveOutcome::Failed};
+  SettingsKeep keep = KeepMalformedSettingsFile("/app/Rudoridavu.xml", folder.Mover());
+  EXPECT_FALSE(keep.kept);
+  EXPECT_EQ(keep.error, "no room");
+  EXPECT_EQ(folder.tried, (std::vector<std::string>{"/app/Rudoridavu.xml.bad", "/app/Rudoridavu.xml.bad2"}));
+}
+
+TEST(KeptSettingsFile, GivesUpWhenNoNameIsFree) {
+  std::size_t tried = 0;
+  SettingsKeep keep = KeepMalformedSettingsFile("/app/Rudoridavu.xml", [&](auto&, auto&, std::string&) {
+    ++tried;
+    return MoveOutcome::NameTaken;
+  });
+  EXPECT_FALSE(keep.kept);
+  EXPECT_GT(tried, 10u);
+  EXPECT_NE(keep.error.find("/app/Rudoridavu.xml.bad"), std::string::npos) << keep.error;
 }
 
 }  // namespace

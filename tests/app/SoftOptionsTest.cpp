@@ -44,13 +44,20 @@ TEST(LanguagePages, ThirteenLanguagesLeaveOneOnTheThirdPage) {
   EXPECT_EQ(third.names, (std::vector<std::string>{"L112"}));
 }
 
-TEST(LanguagePages, NoLanguagesIsPageOneOfNothing) {
+TEST(LanguagePages, NoLanguagesShowTheNoticeInsteadOfPaging) {
   LanguagePage page = DescribeLanguagePage({}, 1);
   EXPECT_EQ(page.pages, 0);
+  EXPECT_TRUE(page.showNoLanguages);
+  EXPECT_FALSE(page.showPageLabel);
   EXPECT_FALSE(page.showPrevious);
-  EXPECT_TRUE(page.showNext);
+  EXPECT_FALSE(page.showNext);
   EXPECT_TRUE(page.names.empty());
   EXPECT_EQ(NextLanguagePage(1, 0), 1);
+
+  LanguagePage one = DescribeLanguagePage(Files(1), 1);
+  EXPECT_FALSE(one.showNoLanguages);
+  EXPECT_TRUE(one.showPageLabel);
+  EXPECT_FALSE(one.showNext);
 }
 
 TEST(LanguagePages, PagingStopsAtBothEnds) {
@@ -74,17 +81,28 @@ TEST(LanguagePages, NameDropsTheFileEnding) {
   EXPECT_EQ(LanguageNameOf(".lng"), "");
 }
 
-TEST(LanguageFiles, SortedWithoutRegardToCaseAndOnlyWritableOnes) {
+TEST(LanguageFiles, OnlyWritableOnesWhateverTheCaseOfTheirEnding) {
   test::TempFolder dir;
-  for (const char* name : {"italiano.lng", "English.lng", "Deutsch.lng", "ESPANOL.lng", "notes.txt", "Locked.lng"}) {
+  for (const char* name : {"italiano.lng", "English.LNG", "Deutsch.Lng", "notes.txt", "Locked.lng"}) {
     test::WriteFile(dir / name, "STR0 = x\n");
   }
   test::MakeFolders(dir / "Folder.lng");
   std::filesystem::permissions(dir / "Locked.lng", std::filesystem::perms::owner_read |
                                                        std::filesystem::perms::group_read |
                                                        std::filesystem::perms::others_read);
+  EXPECT_EQ(FindLanguageFiles(dir.path()), (std::vector<std::string>{"Deutsch.Lng", "English.LNG", "italiano.lng"}));
+}
+
+// Alphabetical as the user reads it: case and diacritics do not decide the place, the ending never does.
+TEST(LanguageFiles, SortedAlphabeticallyWithoutRegardToCaseOrDiacritics) {
+  test::TempFolder dir;
+  for (const char* name :
+       {"Zulu.lng", "Éire.lng", "Česky.LNG", "deutsch.lng", "English.lng", "Eng.lng", "ESPANOL.lng"}) {
+    test::WriteFile(dir / name, "STR0 = x\n");
+  }
   EXPECT_EQ(FindLanguageFiles(dir.path()),
-            (std::vector<std::string>{"Deutsch.lng", "English.lng", "ESPANOL.lng", "italiano.lng"}));
+            (std::vector<std::string>{"Česky.LNG", "deutsch.lng", "Éire.lng", "Eng.lng", "English.lng",
+                                      "ESPANOL.lng", "Zulu.lng"}));
 }
 
 TEST(LanguageFiles, MissingFolderOffersNothing) {
@@ -101,11 +119,20 @@ TEST(LanguageFlags, OwnPictureThenDefaultFlagThenNone) {
   EXPECT_EQ(FlagPicturePath(dir.path(), "Italiano"), dir / "Italiano.bmp");
 }
 
+TEST(LanguageFlags, EndingCountsInAnyCase) {
+  test::TempFolder dir;
+  test::WriteFile(dir / "DefaultFlag.BMP", "BM");
+  EXPECT_EQ(FlagPicturePath(dir.path(), "Deutsch"), dir / "DefaultFlag.BMP");
+  test::WriteFile(dir / "Deutsch.Bmp", "BM");
+  EXPECT_EQ(FlagPicturePath(dir.path(), "Deutsch"), dir / "Deutsch.Bmp");
+}
+
 TEST(SoftOptionsTexts, JoinedFromTheirSlots) {
   StringTable texts;
   texts.LoadDefaultTexts();
   EXPECT_EQ(SelectedLanguageText(texts, "English"), "Selected Language : English");
   EXPECT_EQ(LanguagePageText(texts, 1, 0), "Page 1 / 0");
+  EXPECT_EQ(NoLanguageFilesText(texts, "/opt/app/LANGUAGE"), "No language files were found in /opt/app/LANGUAGE.");
   EXPECT_EQ(LanguageChangeQuestion(texts, "English", "Italiano"),
             "Do you want to change the Language from English to Italiano?");
 }

@@ -125,18 +125,34 @@ TEST_F(SoftOptionsWindow, ReadOnlyLanguageFileIsNotOffered) {
   EXPECT_EQ(Text("L_Page_Lang"), "Page 1 / 1");
 }
 
-TEST_F(SoftOptionsWindow, NoLanguageFilesLeaveNothingToChoose) {
+TEST_F(SoftOptionsWindow, NoLanguageFilesSaySoAndShowNoPaging) {
   Open();
-  EXPECT_EQ(Text("L_Page_Lang"), "Page 1 / 0");
-  for (const char* name : {"L_L1", "L_L2", "L_L3", "L_L4", "L_L5", "L_L6", "I_L1", "I_L6"}) {
+  EXPECT_TRUE(Shown("L_No_Lang"));
+  EXPECT_EQ(Text("L_No_Lang"), QString::fromStdString("No language files were found in " + app / "LANGUAGE."));
+  for (const char* name : {"L_Page_Lang", "Btn_Prev", "Btn_Next", "L_L1", "L_L6", "I_L1", "I_L6"}) {
     EXPECT_FALSE(Shown(name)) << name;
   }
-  window->LangClick(1);
-  Click("Btn_Next");
+  EXPECT_TRUE(Shown("L_Sel_Lang"));
+  Click("I_L1");
   EXPECT_TRUE(messages.isEmpty());
-  EXPECT_EQ(window->Show_Page, 1);
-  EXPECT_EQ(Text("L_Page_Lang"), "Page 1 / 0");
   EXPECT_EQ(languageChanges, 0);
+
+  // A language file put there meanwhile is offered at the next showing, with its page.
+  Click("Btn_Cancel");
+  Language("English");
+  window->show();
+  EXPECT_FALSE(Shown("L_No_Lang"));
+  EXPECT_TRUE(Shown("L_Page_Lang"));
+  EXPECT_EQ(Text("L_Page_Lang"), "Page 1 / 1");
+  EXPECT_EQ(Text("L_L1"), "English");
+}
+
+TEST_F(SoftOptionsWindow, LanguagesAreListedAlphabeticallyWithoutRegardToCase) {
+  for (const char* name : {"Zulu", "Éire", "Česky", "deutsch", "English"}) Language(name);
+  Open();
+  QStringList shown;
+  for (const char* label : {"L_L1", "L_L2", "L_L3", "L_L4", "L_L5"}) shown << Text(label);
+  EXPECT_EQ(shown, (QStringList{"Česky", "deutsch", "Éire", "English", "Zulu"}));
 }
 
 TEST_F(SoftOptionsWindow, FlagFallsBackToTheDefaultFlagThenToNoPicture) {
@@ -158,6 +174,33 @@ TEST_F(SoftOptionsWindow, FlagFallsBackToTheDefaultFlagThenToNoPicture) {
   EXPECT_EQ(Text("L_L1"), "Deutsch");
   EXPECT_TRUE(Shown("I_L2"));
 }
+
+// The ending of a language file may come in any case; the file offered is the file loaded, now and at the next start.
+class ChosenLanguageFile : public SoftOptionsWindow, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ChosenLanguageFile, LoadsWhateverTheCaseOfItsEnding) {
+  Language("English");
+  test::WriteFile(app / (std::string("LANGUAGE/Deutsch") + GetParam()), "STR302 = Sprache\n");
+  Open();
+  ASSERT_EQ(Text("L_L1"), "Deutsch");
+  Click("L_L1");
+  EXPECT_EQ(messages, QStringList{"Do you want to change the Language from English to Deutsch?"});
+  EXPECT_EQ(window->Language_In_Use, "Deutsch");
+  EXPECT_EQ(texts[302], "Sprache");
+  EXPECT_EQ(window->PC_Options->tabText(0), "Sprache");
+  Click("Btn_OK");
+  EXPECT_EQ(workspace.LanguageName, "Deutsch");
+
+  std::string error;
+  ASSERT_TRUE(workspace.Save_Setting(error)) << error;
+  StringTable nextTexts;
+  Workspace next(app.path());
+  next.StartUp(nextTexts);
+  EXPECT_EQ(next.LanguageName, "Deutsch");
+  EXPECT_EQ(nextTexts[302], "Sprache");
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ChosenLanguageFile, testing::Values(".lng", ".LNG", ".Lng", ".lNg"));
 
 TEST_F(SoftOptionsWindow, AnsweringNoChangesNothing) {
   Italiano();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "app/Workspace.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
@@ -101,15 +104,140 @@ TEST_F(WorkspaceStartUp, MalformedSettingsFileIsSetAsideAndDefaultsUsed) {
   Workspace workspace(app.path());
   StartUpReport report = workspace.StartUp(texts);
   ASSERT_EQ(report.notices.size(), 1u);
-  EXPECT_NE(report.notices[0].find("Rudoridavu.xml"), std::string::npos);
+  EXPECT_NE(report.notices[0].find(app / "Rudoridavu.xml"), std::string::npos) << report.notices[0];
+  const std::string keptAs = "; the file was kept as " + app / "Rudoridavu.xml.bad" + " and the defaults are used";
+  EXPECT_NE(report.notices[0].find(keptAs), std::string::npos) << report.notices[0];
   EXPECT_EQ(workspace.LanguageName, "English");
+  EXPECT_FALSE(workspace.SettingsFileHeldBack());
   EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad"), broken);
   EXPECT_FALSE(FileExists(app / "Rudoridavu.xml"));
 
   std::string error;
   ASSERT_TRUE(workspace.Save_Setting(error));
   EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad"), broken) << "the save must not destroy the user's file";
+  EXPECT_TRUE(FileExists(app / "Rudoridavu.xml"));
 }
+
+TEST_F(WorkspaceStartUp, EveryMalformedSettingsFileKeepsACopyOfItsOwn) {
+  const std::vector<std::string> broken = {"<first", "<second", "<third"};
+  for (const std::string& content : broken) {
+    Settings(content);
+    Workspace workspace(app.path());
+    workspace.StartUp(texts);
+    std::string error;
+    ASSERT_TRUE(workspace.Save_Setting(error)) << error;
+  }
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad"), broken[0]);
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad2"), broken[1]);
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad3"), broken[2]);
+  EXPECT_NE(test::ReadFile(app / "Rudoridavu.xml").find("<Conf_Settings>"), std::string::npos);
+}
+
+TEST_F(WorkspaceStartUp, KeptCopyTakesTheFirstNameNothingHas) {
+  test::MakeFolders(app / "Rudoridavu.xml.bad");
+  test::WriteFile(app / "Rudoridavu.xml.bad2", "kept before");
+  Settings("<broken");
+  Workspace workspace(app.path());
+  StartUpReport report = workspace.StartUp(texts);
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad3"), "<broken");
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad2"), "kept before");
+  EXPECT_TRUE(FolderExists(app / "Rudoridavu.xml.bad"));
+  ASSERT_EQ(report.notices.size(), 1u);
+  EXPECT_NE(report.notices[0].find(app / "Rudoridavu.xml.bad3"), std::string::npos) << report.notices[0];
+}
+
+TEST_F(WorkspaceStartUp, MalformedFileThatCannotBeSetAsideIsNeverWrittenOver) {
+  const std::string broken = "<Conf_Settings><lastproj>";
+  Settings(broken);
+  StartUpOptions options;
+  std::vector<std::string> tried;
+  options.moveFile = [&](const std::string&, const std::string& to, std::string& error) {
+    tried.push_back(to);
+    error = "read-only file system";
+    return MoveOutcome::Failed;
+  };
+  Workspace workspace(app.path());
+  StartUpReport report = workspace.StartUp(texts, options);
+  EXPECT_EQ(tried, std::vector<std::string>{app / "Rudoridavu.xml.bad"});
+  ASSERT_EQ(report.notices.size(), 1u);
+  EXPECT_NE(report.notices[0].find("; no copy of it could be kept (read-only file system), so it is left as it is and "
+                                   "the defaults are used for this run"),
+            std::string::npos)
+      << report.notices[0];
+  EXPECT_TRUE(workspace.SettingsFileHeldBack());
+  EXPECT_EQ(workspace.LastIpAddress, "192.168.2.205");
+
+  workspace.LastIpAddress = "10.1.1.1";
+  std::string error;
+  EXPECT_TRUE(workspace.Save_Setting(error)) << error;
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml"), broken);
+  EXPECT_FALSE(FileExists(app / "Rudoridavu.xml.bad"));
+}
+
+TEST_F(WorkspaceStartUp, MalformedFileOnlyLookedAtStaysWhereItIs) {
+  const std::string broken = "<Conf_Settings><lastproj>";
+  Settings(broken);
+  StartUpOptions options;
+  options.malformedSettings = MalformedSettings::LeaveAlone;
+  Workspace workspace(app.path());
+  StartUpReport report = workspace.StartUp(texts, options);
+  ASSERT_EQ(report.notices.size(), 1u);
+  EXPECT_NE(report.notices[0].find(app / "Rudoridavu.xml"), std::string::npos);
+  EXPECT_NE(report.notices[0].find("; the defaults are used"), std::string::npos) << report.notices[0];
+  EXPECT_TRUE(workspace.SettingsFileHeldBack());
+  std::string error;
+  EXPECT_TRUE(workspace.Save_Setting(error));
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml"), broken);
+  EXPECT_FALSE(FileExists(app / "Rudoridavu.xml.bad"));
+}
+
+// The settings are read before any language is loaded; their notice still speaks the language that is loaded.
+TEST_F(WorkspaceStartUp, SettingsNoticeComesInTheLanguageLoaded) {
+  test::MakeFolders(app / "LANGUAGE");
+  test::WriteFile(app / "LANGUAGE/English.lng", "MSG_SETTINGS_KEPT_AS = %1 -> %2\n");
+  Settings("<broken");
+  Workspace workspace(app.path());
+  StartUpReport report = workspace.StartUp(texts);
+  ASSERT_EQ(report.notices.size(), 1u);
+  EXPECT_NE(report.notices[0].find(" -> " + app / "Rudoridavu.xml.bad"), std::string::npos) << report.notices[0];
+  EXPECT_EQ(report.notices[0].find("kept as"), std::string::npos) << report.notices[0];
+}
+
+// The EDE folder is kept in the settings for later runs, which may start from another folder.
+struct RelativeCase {
+  const char* appDir;       // as given, relative to the current folder
+  const char* projectName;  // remembered configuration, "" for none
+  const char* edeFolder;    // expected, below the current folder
+};
+
+class RelativeApplicationFolder : public testing::TestWithParam<RelativeCase> {
+ protected:
+  void SetUp() override { std::filesystem::current_path(here.path()); }
+  void TearDown() override { std::filesystem::current_path(before); }
+
+  std::filesystem::path before = std::filesystem::current_path();
+  test::TempFolder here;
+};
+
+TEST_P(RelativeApplicationFolder, StoresAnAbsoluteEdeFolder) {
+  test::MakeFolders(here / "bin/PROJECTS/Plant");
+  const std::string project = GetParam().projectName;
+  test::WriteFile(here / "bin/Rudoridavu.xml",
+                  "<Conf_Settings><lastproj><projectname>" + project + "</projectname></lastproj></Conf_Settings>");
+  StringTable texts;
+  Workspace workspace(GetParam().appDir);
+  workspace.StartUp(texts);
+  EXPECT_EQ(workspace.EdeFilePath, here / GetParam().edeFolder);
+  std::string error;
+  ASSERT_TRUE(workspace.Save_Setting(error)) << error;
+  const std::string saved = test::ReadFile(here / "bin/Rudoridavu.xml");
+  EXPECT_NE(saved.find("<EDE_File_Path>" + here / GetParam().edeFolder + "</EDE_File_Path>"), std::string::npos)
+      << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RelativeApplicationFolder,
+                         testing::Values(RelativeCase{"bin", "", "bin/PROJECTS"},
+                                         RelativeCase{"./bin", "Plant", "bin/PROJECTS/Plant"}));
 
 TEST_F(WorkspaceStartUp, SaveThenStartAgainKeepsEverySetting) {
   test::MakeFolders(app / "PROJECTS/Plant B");

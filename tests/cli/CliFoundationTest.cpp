@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "i18n/AddedTexts.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
@@ -93,7 +95,41 @@ TEST(CliSettings, MalformedSettingsFileIsKeptAsideWithAWarning) {
   test::CliRun run = RunCli({"settings", app.path(), "--save"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.err.find("warning: "), std::string::npos);
+  EXPECT_NE(run.err.find("the file was kept as " + app / "Rudoridavu.xml.bad"), std::string::npos) << run.err;
   EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad"), "<Conf_Settings><oops>");
+
+  test::WriteFile(app / "Rudoridavu.xml", "<again>");
+  ASSERT_EQ(RunCli({"settings", app.path(), "--save"}).exitCode, 0);
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad"), "<Conf_Settings><oops>");
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml.bad2"), "<again>");
+}
+
+TEST(CliSettings, ShowingAMalformedSettingsFileChangesNoFile) {
+  test::TempFolder app;
+  const std::string broken = "<Conf_Settings><lastipadd><ipaddress>10.0.0.5</ipaddress>";
+  test::WriteFile(app / "Rudoridavu.xml", broken);
+  test::CliRun run = RunCli({"settings", app.path()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.rfind("warning: ", 0), 0u) << run.err;
+  EXPECT_NE(run.err.find(app / "Rudoridavu.xml"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("; the defaults are used"), std::string::npos) << run.err;
+  EXPECT_EQ(json::parse(run.out)["LastIpAddress"], "192.168.2.205");
+  EXPECT_EQ(test::ReadFile(app / "Rudoridavu.xml"), broken);
+  EXPECT_FALSE(FileExists(app / "Rudoridavu.xml.bad"));
+}
+
+// A script may well name the application folder relative to where it runs.
+TEST(CliSettings, RelativeApplicationFolderStoresAnAbsoluteEdeFolder) {
+  test::TempFolder here;
+  test::MakeFolders(here / "bin");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(here.path());
+  test::CliRun run = RunCli({"settings", "bin", "--save"});
+  std::filesystem::current_path(before);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(json::parse(run.out)["EdeFilePath"], here / "bin/PROJECTS");
+  EXPECT_NE(test::ReadFile(here / "bin/Rudoridavu.xml").find("<EDE_File_Path>" + here / "bin/PROJECTS" + "<"),
+            std::string::npos);
 }
 
 TEST(CliUsage, BadCallsExitWithSixtyFourAndHelpWithZero) {

@@ -158,6 +158,45 @@ TEST_F(LanguageLoad, StartsFromTheDefaultsEveryTime) {
   EXPECT_EQ(table[1], "Step 1");
 }
 
+// A file offered on the language page must load, whatever the case of its ending.
+struct FileNameCase {
+  const char* fileName;  // in the language folder, beside "English.lng"
+  const char* language;  // the name chosen or remembered
+  const char* loaded;    // the language that is then in use
+};
+
+class LanguageFileName : public testing::TestWithParam<FileNameCase> {};
+
+TEST_P(LanguageFileName, LoadsTheFileWhateverTheCaseOfItsEnding) {
+  test::TempFolder folder;
+  test::WriteFile(folder / "English.lng", "STR0 = Start");
+  test::WriteFile(folder / GetParam().fileName, "STR0 = Anfang");
+  StringTable table;
+  std::string name = GetParam().language;
+  LanguageLoadResult result = LoadLanguage(table, folder.path(), name);
+  EXPECT_TRUE(result.fileRead) << result.error;
+  EXPECT_EQ(name, GetParam().loaded);
+  EXPECT_EQ(table[0], name == "English" ? "Start" : "Anfang");
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, LanguageFileName,
+                         testing::Values(FileNameCase{"Deutsch.lng", "Deutsch", "Deutsch"},
+                                         FileNameCase{"Deutsch.LNG", "Deutsch", "Deutsch"},
+                                         FileNameCase{"Deutsch.Lng", "Deutsch", "Deutsch"},
+                                         FileNameCase{"Deutsch.lNG", "Deutsch", "Deutsch"},
+                                         FileNameCase{"deutsch.Lng", "deutsch", "deutsch"},
+                                         // The name itself is spelled as the file is.
+                                         FileNameCase{"deutsch.LNG", "Deutsch", "English"},
+                                         FileNameCase{"Deutsch.lngx", "Deutsch", "English"}));
+
+TEST_F(LanguageLoad, EnglishFileLoadsWhateverTheCaseOfItsEnding) {
+  test::WriteFile(folder / "English.LNG", "STR0 = Start");
+  std::string name = "Klingon";
+  LoadLanguage(table, folder.path(), name);
+  EXPECT_EQ(name, "English");
+  EXPECT_EQ(table[0], "Start");
+}
+
 TEST_F(LanguageLoad, MissingLanguageFallsBackToEnglishFile) {
   Write("English", "STR0 = Start");
   std::string name = "Klingon";

@@ -64,6 +64,77 @@ TEST(FolderListing, WritableFilesLeaveOutReadOnlyFilesAndFolders) {
   EXPECT_EQ(names, (std::vector<std::string>{"English.lng", "Italiano.LNG"}));
 }
 
+struct EndingCase {
+  std::vector<const char*> files;  // what the folder holds
+  const char* found;               // the file found for "Deutsch" and ".lng"; "" for none
+};
+
+class FileWithEnding : public testing::TestWithParam<EndingCase> {};
+
+TEST_P(FileWithEnding, FindsTheEndingInAnyCaseButTheStemAsSpelled) {
+  test::TempFolder folder;
+  for (const char* name : GetParam().files) test::WriteFile(folder / name, name);
+  const std::string found = FindFileWithEnding(folder.path(), "Deutsch", ".lng");
+  EXPECT_EQ(found, *GetParam().found ? folder / GetParam().found : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FileWithEnding,
+    testing::Values(EndingCase{{"Deutsch.lng"}, "Deutsch.lng"},
+                    EndingCase{{"Deutsch.LNG"}, "Deutsch.LNG"},
+                    EndingCase{{"Deutsch.Lng"}, "Deutsch.Lng"},
+                    EndingCase{{"Deutsch.lnG"}, "Deutsch.lnG"},
+                    EndingCase{{"Deutsch.LNG", "Deutsch.lng", "Deutsch.Lng"}, "Deutsch.lng"},
+                    EndingCase{{"Deutsch.Lng", "Deutsch.LNG"}, "Deutsch.LNG"},
+                    EndingCase{{"deutsch.lng", "DEUTSCH.LNG"}, ""},
+                    EndingCase{{"Deutsch.lng.bak", "Deutsch.ln", "Deutsch.bmp", "Deutsch"}, ""}));
+
+TEST(FileWithEnding, LeavesOutFoldersAndMissingFolders) {
+  test::TempFolder folder;
+  test::MakeFolders(folder / "Deutsch.LNG");
+  EXPECT_EQ(FindFileWithEnding(folder.path(), "Deutsch", ".lng"), "");
+  EXPECT_EQ(FindFileWithEnding(folder / "absent", "Deutsch", ".lng"), "");
+}
+
+TEST(MoveToNewName, MovesToAFreeName) {
+  test::TempFolder folder;
+  test::WriteFile(folder / "a.xml", "mine");
+  std::string error;
+  EXPECT_EQ(MoveToNewName(folder / "a.xml", folder / "a.xml.bad", error), MoveOutcome::Moved) << error;
+  EXPECT_EQ(test::ReadFile(folder / "a.xml.bad"), "mine");
+  EXPECT_FALSE(FileExists(folder / "a.xml"));
+}
+
+TEST(MoveToNewName, NeverReplacesWhatHasTheNameAlready) {
+  test::TempFolder folder;
+  test::WriteFile(folder / "a.xml", "mine");
+  test::WriteFile(folder / "taken.bad", "kept before");
+  test::MakeFolders(folder / "empty.bad");
+  for (const char* taken : {"taken.bad", "empty.bad"}) {
+    std::string error;
+    EXPECT_EQ(MoveToNewName(folder / "a.xml", folder / taken, error), MoveOutcome::NameTaken) << taken;
+  }
+  EXPECT_EQ(test::ReadFile(folder / "taken.bad"), "kept before");
+  EXPECT_TRUE(FolderExists(folder / "empty.bad"));
+  EXPECT_EQ(test::ReadFile(folder / "a.xml"), "mine");
+}
+
+TEST(MoveToNewName, FailsWithAReasonNamingBothPaths) {
+  test::TempFolder folder;
+  std::string error;
+  EXPECT_EQ(MoveToNewName(folder / "absent.xml", folder / "absent.bad", error), MoveOutcome::Failed);
+  EXPECT_NE(error.find("absent.xml"), std::string::npos) << error;
+  EXPECT_NE(error.find("absent.bad"), std::string::npos) << error;
+}
+
+TEST(AbsolutePath, JoinsARelativePathToTheCurrentFolder) {
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(AbsolutePath("/opt/app/PROJECTS"), "/opt/app/PROJECTS");
+  EXPECT_EQ(AbsolutePath("app/PROJECTS"), here + "/app/PROJECTS");
+  EXPECT_EQ(AbsolutePath("./app/./PROJECTS"), here + "/app/PROJECTS");
+  EXPECT_EQ(AbsolutePath("../app"), here + "/../app");
+}
+
 TEST(PlainFileName, RefusesNamesThatLeaveTheFolder) {
   for (const char* name : {"", ".", "..", "a/b", "a\\b", "/abs"}) EXPECT_FALSE(IsPlainFileName(name)) << name;
   for (const char* name : {"Plant A", " lead", "...", "x.y"}) EXPECT_TRUE(IsPlainFileName(name)) << name;

@@ -1,11 +1,15 @@
 #include "platform/Folders.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace rudoridavu {
 namespace {
@@ -40,6 +44,24 @@ std::vector<std::string> ListEntries(const std::string& dir, Keep keep) {
   return names;
 }
 
+// Where the file system has no rename that refuses to replace, a second link
+// to the file does the same: link() never replaces an entry either.
+int LinkToNewName(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  if (::unlink(from.c_str()) == 0) return 0;
+  const int err = errno;
+  ::unlink(to.c_str());
+  return err;
+}
+
+int RenameToNewName(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+#endif
+  return LinkToNewName(from, to);
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -71,10 +93,37 @@ bool IsPlainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
-bool RenameFile(const std::string& from, const std::string& to, std::string& error) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) return true;
-  error = "cannot rename " + from + " to " + to + ": " + std::strerror(errno);
-  return false;
+std::string FindFileWithEnding(const std::string& dir, const std::string& stem, const std::string& ending) {
+  const std::string exact = stem + ending;
+  std::vector<std::string> names = ListEntries(dir, [&](const std::string& name, const struct stat& info) {
+    return S_ISREG(info.st_mode) && name.size() == exact.size() && name.compare(0, stem.size(), stem) == 0 &&
+           EndsWithNoCase(name, ending);
+  });
+  if (names.empty()) return {};
+  if (std::find(names.begin(), names.end(), exact) != names.end()) return JoinPath(dir, exact);
+  return JoinPath(dir, *std::min_element(names.begin(), names.end()));
+}
+
+MoveOutcome MoveToNewName(const std::string& from, const std::string& to, std::string& error) {
+  const int err = RenameToNewName(from, to);
+  if (err == 0) return MoveOutcome::Moved;
+  if (err == EEXIST) return MoveOutcome::NameTaken;
+  error = "cannot rename " + from + " to " + to + ": " + std::strerror(err);
+  return MoveOutcome::Failed;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (!path.empty() && path.front() == kPathSeparator) return path;
+  std::error_code failed;
+  std::string absolute = std::filesystem::current_path(failed).string();
+  if (failed) return path;
+  // "." adds nothing; ".." stays, as the folder before it may be a link.
+  for (const auto& part : std::filesystem::path(path)) {
+    if (part.empty() || part == ".") continue;
+    if (absolute.back() != kPathSeparator) absolute += kPathSeparator;
+    absolute += part.string();
+  }
+  return absolute;
 }
 
 }  // namespace rudoridavu
