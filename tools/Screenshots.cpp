@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
   const std::string app = ::mkdtemp(pattern.data());
   std::filesystem::create_directories(app + "/PROJECTS");
   std::filesystem::copy(RUDORIDAVU_SAMPLE, app + "/PROJECTS/Sample", std::filesystem::copy_options::recursive);
+  // The shipped language files, beside the sample in the resources.
+  std::filesystem::copy(std::filesystem::path(RUDORIDAVU_SAMPLE).parent_path() / "LANGUAGE", app + "/LANGUAGE");
   std::ofstream(app + "/Rudoridavu.xml")
       << "<Conf_Settings><lastproj><projectname>Sample</projectname></lastproj></Conf_Settings>";
 
