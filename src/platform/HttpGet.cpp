@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
+#include <system_error>
 #include <utility>
+
+#include "platform/DeadlineWorker.h"
 
 namespace rudoridavu {
 namespace {
@@ -52,6 +56,10 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* targe
 
 HttpReply Failure(const std::string& url, const std::string& reason) { return {{}, url + ": " + reason}; }
 
+HttpReply TimedOut(const std::string& url, std::chrono::milliseconds timeout) {
+  return Failure(url, "no complete reply within " + std::to_string(timeout.count()) + " ms");
+}
+
 HttpReply Fetch(const std::string& url, const std::string& userAgent, std::chrono::milliseconds timeout) {
   if (!CurlReady()) return Failure(url, "the HTTP library could not be initialised");
   std::unique_ptr<CURL, EasyHandleDeleter> handle(::curl_easy_init());
@@ -85,15 +93,31 @@ HttpReply Fetch(const std::string& url, const std::string& userAgent, std::chron
   const CURLcode result = ::curl_easy_perform(curl);
   if (download.tooLarge) return Failure(url, "reply longer than " + std::to_string(kHttpGetMaxBody) + " bytes");
   if (download.outOfMemory) return Failure(url, "out of memory");
-  if (result == CURLE_OPERATION_TIMEDOUT) {
-    return Failure(url, "no complete reply within " + std::to_string(timeout.count()) + " ms");
-  }
+  if (result == CURLE_OPERATION_TIMEDOUT) return TimedOut(url, timeout);
   if (result != CURLE_OK) return Failure(url, detail[0] != '\0' ? detail : ::curl_easy_strerror(result));
 
   long status = 0;
   ::curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299) return Failure(url, "HTTP status " + std::to_string(status));
   return {std::move(download.body), {}};
+}
+
+// libcurl's own time-out does not bound the whole GET: a transfer that times
+// out while the name is still being looked up waits for the resolver thread,
+// that is until getaddrinfo gives up (10 s against a name server that never
+// answers, with the system's two tries of 5 s). So the GET runs on a worker
+// and the caller stops waiting at the time-out; a worker held up longer
+// finishes by itself in the background.
+HttpReply FetchWithin(const std::string& url, const std::string& userAgent, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::optional<HttpReply> reply;
+  try {
+    reply = RunOnWorkerUntil(deadline, [url, userAgent, timeout] { return Fetch(url, userAgent, timeout); });
+  } catch (const std::system_error&) {
+    return Failure(url, "no thread could be started for the request");
+  }
+  if (!reply) return TimedOut(url, timeout);
+  return std::move(*reply);
 }
 
 }  // namespace
@@ -103,7 +127,7 @@ CurlHttpClient::CurlHttpClient(std::string userAgent, std::chrono::milliseconds 
 
 HttpReply CurlHttpClient::Get(const std::string& url) {
   try {
-    return Fetch(url, userAgent_, timeout_);
+    return FetchWithin(url, userAgent_, timeout_);
   } catch (const std::bad_alloc&) {
     HttpReply reply;
     reply.failure = "out of memory";  // short enough to need no allocation

@@ -30,8 +30,11 @@ class HttpClient {
 // only, no cookies, redirects not followed, with the Accept header
 // "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8" and the
 // given User-Agent. It fails, with an empty body, when there is no connection,
-// the status is not 2xx, the whole GET (connect and transfer) takes longer than
-// timeout, or the body grows past kHttpGetMaxBody (the transfer is stopped there).
+// the status is not 2xx, the whole GET (name lookup, connect and transfer)
+// takes longer than timeout, or the body grows past kHttpGetMaxBody (the
+// transfer is stopped there). Get returns by the time-out whatever holds the
+// request up; a request still running then is left to end by itself on a
+// thread of its own.
 // The client keeps nothing but its settings, so one client may serve several
 // threads at once.
 class CurlHttpClient final : public HttpClient {

@@ -5,6 +5,7 @@
 
 #include "platform/HttpGet.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/SilentNameServer.h"
 #include "support/TempFolder.h"
 
 namespace rudoridavu {
@@ -82,6 +83,27 @@ TEST(HttpGet, SilentServerFailsWhenTheTimeOutRunsOut) {
   EXPECT_GE(took, 290ms);
   EXPECT_LT(took, 2s);
   EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// The C library gives such a server two tries of 5 s: the time-out has to cut
+// the name lookup short, not wait for it.
+TEST(HttpGet, NameServerThatNeverAnswersFailsWhenTheTimeOutRunsOut) {
+  const test::SilentNameServerRun run = test::RunBesideSilentNameServer([] {
+    CurlHttpClient http(kUserAgent, 500ms);
+    const auto start = std::chrono::steady_clock::now();
+    const HttpReply reply = http.Get("http://version.rudoridavu.invalid/");
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    return std::to_string(took.count()) + " ms\n" + reply.failure + "\n" + reply.body;
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+
+  EXPECT_TRUE(run.asked) << "the name was not looked up through the silent name server";
+  const std::size_t tookEnd = run.output.find(" ms\n");
+  ASSERT_NE(tookEnd, std::string::npos) << run.output;
+  const int tookMs = std::stoi(run.output.substr(0, tookEnd));
+  EXPECT_GE(tookMs, 490) << run.output;
+  EXPECT_LT(tookMs, 1500) << run.output;
+  EXPECT_EQ(run.output.substr(tookEnd + 4), "http://version.rudoridavu.invalid/: no complete reply within 500 ms\n");
 }
 
 TEST(HttpGet, DefaultTimeOutIsFiveSecondsInAll) { EXPECT_EQ(kHttpGetTimeout, 5000ms); }
