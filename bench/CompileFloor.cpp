@@ -11,6 +11,7 @@
 #include <iterator>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
