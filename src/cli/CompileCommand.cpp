@@ -8,6 +8,22 @@ namespace {
 
 constexpr int kBanksCreatedErrorSlot = 44;
 
+// Every file's size; when the set could not be written, every file as
+// {"size", "written", "reason"} (the reason only for a file not written).
+Json FilesJson(const BankFilesReport& report) {
+  Json files = Json::object();
+  for (const BankFileWrite& file : report.files) {
+    if (report.AllWritten()) {
+      files[file.name] = file.size;
+      continue;
+    }
+    Json entry{{"size", file.size}, {"written", file.written}};
+    if (!file.written) entry["reason"] = file.error;
+    files[file.name] = std::move(entry);
+  }
+  return files;
+}
+
 // Compiles and writes the four bank files as "Update Device" does.
 int RunCompile(CliContext& context, const std::string& projectDir) {
   CompileResult result = CompileProject(ParGenPathIn(projectDir), BACnetAccessPathIn(projectDir), ListDecimalSeparator());
@@ -16,19 +32,20 @@ int RunCompile(CliContext& context, const std::string& projectDir) {
     return kFileError;
   }
   BankFilesReport report = WriteBankFiles(projectDir, result.images);
+  PrintJson(Json{{"bank_type", result.bankType}, {"rows", result.rowCount}, {"files", FilesJson(report)}});
 
-  Json files = Json::object();
-  for (const BankFileWrite& file : report.files) files[file.name] = file.size;
-  PrintJson(Json{{"bank_type", result.bankType}, {"rows", result.rowCount}, {"files", std::move(files)}});
-
-  for (const BankFileWrite& file : report.files) {
-    if (!file.written) PrintError(file.error);
+  // Files that could not be written outrank the bank type: the banks were not created.
+  if (!report.AllWritten()) {
+    for (const BankFileWrite& file : report.files) {
+      if (!file.written) PrintError(file.error);
+    }
+    return kFileError;
   }
   if (!BankTypeAccepted(result.bankType)) {
     PrintError(context.texts[kBanksCreatedErrorSlot]);
     return kBankTypeOut;
   }
-  return report.AllWritten() ? kSuccess : kFileError;
+  return kSuccess;
 }
 
 }  // namespace

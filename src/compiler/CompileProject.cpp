@@ -89,14 +89,19 @@ BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImag
   // A failure here shows as the files' own errors.
   if (!FolderExists(folder)) MakeFolder(folder);
 
+  std::array<FileInSet, std::size(kBankFiles)> set;
   for (std::size_t i = 0; i < std::size(kBankFiles); ++i) {
     const std::vector<std::uint8_t>& image = images.*kBankFiles[i].image;
+    set[i] = {kBankFiles[i].name, std::string_view(reinterpret_cast<const char*>(image.data()), image.size())};
     BankFileWrite& file = report.files[i];
     file.name = kBankFiles[i].name;
     file.path = JoinPath(folder, file.name);
     file.size = image.size();
-    std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-    file.written = ReplaceFileAtomically(file.path, bytes, file.error);
+  }
+  std::vector<FileSetEntry> entries = ReplaceFilesTogether(folder, set);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    report.files[i].written = entries[i].replaced;
+    report.files[i].error = std::move(entries[i].error);
   }
   return report;
 }

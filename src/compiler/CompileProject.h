@@ -41,7 +41,7 @@ struct BankFileWrite {
   std::string path;
   std::size_t size = 0;
   bool written = false;
-  std::string error;  // why the file could not be replaced
+  std::string error;  // why the file was not replaced: its own fault, or the file that stopped the set
 };
 
 struct BankFilesReport {
@@ -51,9 +51,9 @@ struct BankFilesReport {
 };
 
 // Replaces bin/bank1.bin, bin/bank2.bin, bin/bank1_ESP32.bin and
-// bin/bank2_ESP32.bin under projectDir, in that order, each as one atomic
-// step, making the bin folder when it is missing. A file that cannot be
-// written is reported with its reason and the others are still written.
+// bin/bank2_ESP32.bin under projectDir as one set (ReplaceFilesTogether),
+// making the bin folder when it is missing: when one of them cannot be
+// written, none is replaced and the report says why, file by file.
 BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImages& images);
 
 }  // namespace rudoridavu

@@ -25,7 +25,8 @@ class HttpClient {
   virtual HttpReply Get(const std::string& url) = 0;
 };
 
-// The libcurl client. Each GET is one HTTP/1.0 request over a direct
+// The libcurl client; libcurl is loaded at the first GET (a program that
+// never asks the network never loads it). Each GET is one HTTP/1.0 request over a direct
 // connection (proxy settings of the environment are ignored), http and https
 // only, no cookies, redirects not followed, with the Accept header
 // "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8" and the
@@ -40,12 +41,16 @@ class HttpClient {
 class CurlHttpClient final : public HttpClient {
  public:
   explicit CurlHttpClient(std::string userAgent, std::chrono::milliseconds timeout = kHttpGetTimeout);
+  // As above with libcurl taken from the library file curlLibrary instead of
+  // the system's; a library that cannot be loaded fails every GET with the reason.
+  CurlHttpClient(std::string userAgent, std::chrono::milliseconds timeout, std::string curlLibrary);
 
   HttpReply Get(const std::string& url) override;
 
  private:
   const std::string userAgent_;
   const std::chrono::milliseconds timeout_;
+  const std::string curlLibrary_;
 };
 
 }  // namespace rudoridavu

@@ -126,6 +126,31 @@ TEST_F(MainWindow, UpdateDeviceRefusesABankTypeOutsideTheListAfterWritingTheFile
   EXPECT_TRUE(FileExists(workspace.ActiveProjectDir + "/bin/bank2_ESP32.bin"));
 }
 
+TEST_F(MainWindow, UpdateDeviceReplacesNoBankFileWhenOneCannotBeWrittenAndStopsThere) {
+  OpenSampleCopy("Plant F");
+  const std::string bin = workspace.ActiveProjectDir + "/bin/";
+  test::WriteFile(bin + "bank1.bin", "old");
+  test::MakeFolders(bin + "bank1_ESP32.bin/in the way");
+  bool updateWindowShown = false;
+  ui::SetModalHook([&](QDialog*) {
+    updateWindowShown = true;
+    return int(QDialog::Rejected);
+  });
+  Click(main().Btn_CreateBin);
+  EXPECT_FALSE(updateWindowShown);
+  ASSERT_EQ(messages.size(), 1);
+  const QStringList lines = messages[0].split('\n');
+  EXPECT_EQ(lines, (QStringList{
+                       QString::fromStdString(bin + "bank1.bin not written because bank1_ESP32.bin could not be written"),
+                       QString::fromStdString(bin + "bank2.bin not written because bank1_ESP32.bin could not be written"),
+                       QString::fromStdString("cannot replace " + bin + "bank1_ESP32.bin: Is a directory"),
+                       QString::fromStdString(bin +
+                                              "bank2_ESP32.bin not written because bank1_ESP32.bin could not be written"),
+                   }));
+  EXPECT_EQ(test::ReadFile(bin + "bank1.bin"), "old");
+  EXPECT_FALSE(FileExists(bin + "bank2.bin"));
+}
+
 TEST_F(MainWindow, UpdateDeviceReportsAProjectFileThatCannotBeRead) {
   OpenSampleCopy("Plant E");
   test::WriteFile(workspace.BACnetAccessPath(), "<BACnet_Master_Access><BACnet_Read>");

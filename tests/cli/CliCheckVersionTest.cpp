@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"
 
@@ -52,6 +54,21 @@ TEST(CliCheckVersion, UsageErrorsExitTwoWithoutAnyRequest) {
     EXPECT_TRUE(runs[i].err.starts_with("check-version: ")) << "case " << i << ": " << runs[i].err;
   }
   EXPECT_TRUE(server.requests().empty());
+}
+
+// The HTTP library and the many libraries behind it are loaded by the version
+// check alone, and it is the system's libcurl.so.4.
+TEST(CliCheckVersion, OnlyTheVersionCheckLoadsTheHttpLibrary) {
+  test::TempFolder project;
+  ::setenv("LD_DEBUG", "libs", 1);
+  test::CliRun compile = RunCli({"compile", project.path()});
+  test::CliRun check =
+      RunCli({"check-version", "--base-url", "http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort())});
+  ::unsetenv("LD_DEBUG");
+  EXPECT_EQ(compile.exitCode, 0);
+  EXPECT_EQ(compile.err.find("libcurl"), std::string::npos) << compile.err;
+  EXPECT_NE(check.err.find("find library=libcurl.so.4"), std::string::npos) << check.err;
+  EXPECT_EQ(check.out, "none\n");
 }
 
 }  // namespace

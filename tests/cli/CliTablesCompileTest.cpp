@@ -89,6 +89,30 @@ TEST_F(SampleProject, BankTypeSevenWritesTheFilesAndExitsThree) {
   }
 }
 
+TEST_F(SampleProject, BankFileThatCannotBeWrittenReplacesNoneAndExitsTwoWhateverTheBankType) {
+  ASSERT_EQ(RunCli({"compile", project.path()}).exitCode, 0);
+  const std::string bank1 = test::ReadFile(project / "bin/bank1.bin");
+  const std::string bank2 = test::ReadFile(project / "bin/bank2.bin");
+  ASSERT_EQ(RunCli({"params", "set", project.path(), "BACnet_Master_Type=7"}).exitCode, 0);
+  std::filesystem::remove(project / "bin/bank1_ESP32.bin");
+  test::MakeFolders(project / "bin/bank1_ESP32.bin/in the way");
+
+  test::CliRun run = RunCli({"compile", project.path()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err.find("Error with banks created!"), std::string::npos) << run.err;
+  json files = json::parse(run.out)["files"];
+  const std::string third = project / "bin/bank1_ESP32.bin";
+  EXPECT_EQ(files["bank1_ESP32.bin"],
+            (json{{"size", 2048}, {"written", false}, {"reason", "cannot replace " + third + ": Is a directory"}}));
+  for (const auto& [name, size] : {std::pair{"bank1.bin", 2048}, {"bank2.bin", 288}, {"bank2_ESP32.bin", 288}}) {
+    const std::string reason = project / "bin/" + name + " not written because bank1_ESP32.bin could not be written";
+    EXPECT_EQ(files[name], (json{{"size", size}, {"written", false}, {"reason", reason}})) << name;
+    EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(test::ReadFile(project / "bin/bank1.bin"), bank1);
+  EXPECT_EQ(test::ReadFile(project / "bin/bank2.bin"), bank2);
+}
+
 TEST_F(SampleProject, MalformedAccessFileWritesNothing) {
   test::WriteFile(access, "<BACnet_Master_Access><BACnet_Read>");
   for (auto args : {std::vector<std::string>{"compile"}, {"validate"}, {"tables", "show"}}) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "compiler/AccessFiles.h"
 #include "compiler/CompileProject.h"
+#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
 
@@ -147,25 +152,78 @@ TEST_F(ProjectCompile, FewerRowsReplaceTheWholeTableFile) {
   EXPECT_EQ(FileSizes(), (std::vector<std::size_t>{2048, 48, 2048, 48}));
 }
 
-TEST_F(ProjectCompile, UnwritableFileIsReportedAndTheOthersAreWritten) {
-  test::MakeFolders(BankFile("bank2.bin") + "/in the way");
-  CompileResult result = Compile();
-  BankFilesReport report = WriteBankFiles(project.path(), result.images);
+struct BankFolderCase {
+  const char* name;
+  std::function<void(const std::string& bin)> arrange;  // after a first compile of three rows
+  int culprit;                                           // the file that stops the set; -1 when all are written
+  const char* reason;                                    // the system's words in its error
+};
 
-  EXPECT_FALSE(report.AllWritten());
+void PrintTo(const BankFolderCase& c, std::ostream* out) { *out << c.name; }
+
+class BankFolder : public ProjectCompile, public testing::WithParamInterface<BankFolderCase> {
+ protected:
+  ~BankFolder() override { SetFileSyncHook({}); }
+};
+
+TEST_P(BankFolder, FourFilesAreReplacedTogetherOrNotAtAll) {
+  const BankFolderCase& c = GetParam();
+  WriteTables(3, 0);
+  CompileAndWrite();
+  std::vector<std::string> old;
+  for (const char* name : kBankFileNames) old.push_back(test::ReadFile(BankFile(name)));
+  WriteTables(1, 1);
+  c.arrange(bin);
+
+  BankFilesReport report = WriteBankFiles(project.path(), Compile().images);
+
+  EXPECT_EQ(report.AllWritten(), c.culprit < 0);
   for (std::size_t i = 0; i < report.files.size(); ++i) {
     const BankFileWrite& file = report.files[i];
-    EXPECT_EQ(file.name, kBankFileNames[i]);
     EXPECT_EQ(file.path, BankFile(kBankFileNames[i]));
-    EXPECT_EQ(file.written, i != 1) << file.name;
-    EXPECT_EQ(file.error.empty(), i != 1) << file.error;
+    EXPECT_EQ(file.size, i % 2 == 0 ? 2048u : 96u) << file.name;
+    EXPECT_EQ(file.written, c.culprit < 0) << file.name;
+    if (c.culprit < 0) {
+      EXPECT_EQ(file.error, "");
+      EXPECT_EQ(test::ReadFile(file.path).size(), file.size) << file.name;
+    } else if (static_cast<int>(i) == c.culprit) {
+      EXPECT_NE(file.error.find(file.path), std::string::npos) << file.error;
+      EXPECT_NE(file.error.find(c.reason), std::string::npos) << file.error;
+    } else {
+      EXPECT_EQ(file.error, file.path + " not written because " + kBankFileNames[c.culprit] + " could not be written");
+      if (FileExists(file.path)) EXPECT_EQ(test::ReadFile(file.path), old[i]) << "replaced: " << file.name;
+    }
   }
-  EXPECT_NE(report.files[1].error.find(BankFile("bank2.bin")), std::string::npos) << report.files[1].error;
-  EXPECT_EQ(test::ReadFile(BankFile("bank1.bin")).size(), 2048u);
-  EXPECT_EQ(test::ReadFile(BankFile("bank1_ESP32.bin")).size(), 2048u);
-  EXPECT_TRUE(FileExists(BankFile("bank2_ESP32.bin")));
-  EXPECT_TRUE(FolderExists(BankFile("bank2.bin")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BankFolder,
+    testing::Values(
+        BankFolderCase{"AllWritten", [](const std::string&) {}, -1, ""},
+        BankFolderCase{"MissingBinFolderIsMade", [](const std::string& bin) { std::filesystem::remove_all(bin); }, -1,
+                       ""},
+        BankFolderCase{"FolderAtTheThirdName",
+                       [](const std::string& bin) {
+                         std::filesystem::remove(bin + "/bank1_ESP32.bin");
+                         test::MakeFolders(bin + "/bank1_ESP32.bin");
+                       },
+                       2, "Is a directory"},
+        BankFolderCase{"ThirdCannotBeFlushed",
+                       [](const std::string&) {
+                         SetFileSyncHook([calls = 0](int fd) mutable {
+                           if (++calls != 3) return ::fsync(fd);
+                           errno = ENOSPC;
+                           return -1;
+                         });
+                       },
+                       2, "No space left on device"},
+        BankFolderCase{"FileStandsAtTheBinFolder",
+                       [](const std::string& bin) {
+                         std::filesystem::remove_all(bin);
+                         test::WriteFile(bin, "");
+                       },
+                       0, "Not a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SampleConfiguration, CompilesWithItsSixRows) {
   const std::string sample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
@@ -175,14 +233,6 @@ TEST(SampleConfiguration, CompilesWithItsSixRows) {
   EXPECT_EQ(result.rowCount, 6u);
   EXPECT_EQ(result.images.bank2.size(), 288u);
   EXPECT_EQ(result.images.bank2, result.images.bank2Esp32);
-}
-
-TEST_F(ProjectCompile, ReportGivesEveryFileItsSize) {
-  WriteTables(2, 0);
-  BankFilesReport report = WriteBankFiles(project.path(), Compile().images);
-  std::vector<std::size_t> sizes;
-  for (const BankFileWrite& file : report.files) sizes.push_back(file.size);
-  EXPECT_EQ(sizes, (std::vector<std::size_t>{2048, 96, 2048, 96}));
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ INSTANTIATE_TEST_SUITE_P(Statuses, HttpGetStatus,
                          testing::Values(StatusCase{404, ""}, StatusCase{500, ""}, StatusCase{400, ""},
                                          StatusCase{301, "Location: /elsewhere\r\n"}));
 
+TEST(HttpGet, LibraryThatCannotBeLoadedFailsEveryGetWithTheReasonAndSendsNothing) {
+  LoopbackHttpServer server({200, "hello"});
+  CurlHttpClient http(kUserAgent, kHttpGetTimeout, "libcurl-absent.so.4");
+  for (int i = 0; i < 2; ++i) {
+    HttpReply reply = http.Get(server.url() + "/");
+    EXPECT_FALSE(reply.Ok());
+    EXPECT_EQ(reply.body, "");
+    EXPECT_TRUE(Contains(reply.failure, "the HTTP library libcurl-absent.so.4 cannot be loaded: ")) << reply.failure;
+  }
+  EXPECT_TRUE(server.requests().empty());
+}
+
 TEST(HttpGet, ClosedPortIsAFailure) {
   CurlHttpClient http(kUserAgent);
   HttpReply reply = http.Get("http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()) + "/");
