@@ -23,9 +23,19 @@ bool Fail(std::string& error, const std::string& what, const std::string& path, 
   return false;
 }
 
+// The rename needs only the folder's permission, so a file its owner made
+// read-only is refused here; by its mode, since access() lets root write anything.
+bool RefuseReadOnly(const std::string& path, std::string& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || (info.st_mode & S_IWUSR) != 0) return false;
+  error = path + " is read-only";
+  return true;
+}
+
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+  if (RefuseReadOnly(path, error)) return false;
   std::string temp = path + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return Fail(error, "cannot write", path, errno);
