@@ -1,7 +1,5 @@
 #include "platform/IcmpEcho.h"
 
-#include <cstring>
-
 namespace rudoridavu {
 namespace {
 
@@ -54,7 +52,7 @@ std::size_t EchoReplySize(std::span<const unsigned char> packet, const AwaitedRe
   if (awaited.rawSocket && (Read16(&message[4]) != awaited.identifier || InternetChecksum(message) != 0)) return 0;
   if (Read16(&message[6]) != awaited.sequence) return 0;
   const std::span<const unsigned char> data = message.subspan(kIcmpHeaderSize);
-  if (data.size() != awaited.data.size() || std::memcmp(data.data(), awaited.data.data(), data.size()) != 0) return 0;
+  if (std::string_view(reinterpret_cast<const char*>(data.data()), data.size()) != awaited.data) return 0;
   return message.size();
 }
 
