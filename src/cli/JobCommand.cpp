@@ -1,11 +1,12 @@
 #include "app/Workspace.h"
 #include "cli/CliCommon.h"
+#include "cli/ProjectFiles.h"
 #include "platform/Folders.h"
+#include "platform/IcmpEcho.h"
 #include "platform/ProgramStart.h"
 #include "update/ReachabilityCheck.h"
 #include "update/UpdateJob.h"
 #include "update/UpdateToolReport.h"
-#include "update/ValidIp.h"
 
 namespace rudoridavu::cli {
 namespace {
@@ -25,17 +26,14 @@ const char* WaitText(WaitResult result) {
   return result == WaitResult::Ended ? "ended" : result == WaitResult::StillRunning ? "still_running" : "not_started";
 }
 
-// Writes the job as the Execute button does, the address taken into the four
-// fields as the window takes the remembered one; --run then starts the tool.
+// Writes the job as the Execute button does; --run then starts the tool.
 int RunJob(CliContext& context, const JobOptions& options) {
-  IpParts parts;
-  if (!Valid_IP(options.ip, parts)) return PrintRefusal(context.texts[kCheckAddressSlot]);
-  if (!FolderExists(options.projectDir)) {
-    PrintError(options.projectDir + ": no such configuration folder");
-    return kFileError;
-  }
+  // Only the plain dotted form goes into the job: the update tool gets no sign or blank to read.
+  std::uint8_t octets[4];
+  if (!ReadDottedIpv4(options.ip, octets)) return PrintRefusal(context.texts[kCheckAddressSlot]);
+  if (!ProjectFolderFound(options.projectDir)) return kFileError;
   const Workspace folders(options.appDir);
-  UpdateJob job{JoinIpParts(parts), folders.MasterDir, options.projectDir, {}};
+  UpdateJob job{options.ip, folders.MasterDir, options.projectDir, {}};
   job.choices = {!options.noFirmware, !options.noReadFirmware, !options.noConf, !options.noReadConf};
   if (options.run) {
     // As Execute: the tool is not started without the firmware it is to write, and the job stays as it was.
@@ -44,6 +42,11 @@ int RunJob(CliContext& context, const JobOptions& options) {
       PrintError(FirmwareMissingText(context.texts, job.masterDir, missing));
       return kFileError;
     }
+  }
+  // A job never names bank files that are not there, run now or later.
+  if (const std::vector<std::string> missing = MissingBankFiles(job); !missing.empty()) {
+    PrintError(BankFilesMissingText(context.texts, BankFolder(job), missing));
+    return kFileError;
   }
   const std::string jobPath = UpdateJobPath(options.appDir);
   std::string error;

@@ -2,6 +2,7 @@
 #include "cli/ProjectFiles.h"
 #include "comm/CommValidation.h"
 #include "comm/ParGenFile.h"
+#include "comm/SettingRanges.h"
 
 namespace rudoridavu::cli {
 namespace {
@@ -17,8 +18,10 @@ Json SettingsJson(const CommunicationParameters& parameters) {
   return document;
 }
 
-// Reads ParGen.xml as the communication window loads it; false (reported) when it cannot be parsed.
+// Reads ParGen.xml as the communication window loads it; false (reported) when
+// the folder is missing or the file cannot be read or parsed.
 bool LoadParameters(const std::string& projectDir, CommunicationParameters& parameters) {
+  if (!ProjectFolderFound(projectDir)) return false;
   ParGenRead read = ReadParGen(ParGenPathIn(projectDir));
   if (read.state == XmlLoadState::Failed) {
     PrintError(read.error);
@@ -28,15 +31,9 @@ bool LoadParameters(const std::string& projectDir, CommunicationParameters& para
   return true;
 }
 
-// A list setting takes a position in its list, a switch "1" or "0"; the
-// window offers nothing else for them.
-bool AcceptsValue(const CommSettingInfo& info, const std::string& value) {
-  switch (info.form) {
-    case ValueForm::ListIndex: return !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-    case ValueForm::Switch: return value == "0" || value == "1";
-    case ValueForm::Text: return true;
-  }
-  return false;
+// Lists and switches are kept as their plain number ("+1" is "1"); the rest as typed.
+std::string KeptText(ValueForm form, const std::string& value) {
+  return form == ValueForm::Text ? value : ListIndexText(value);
 }
 
 int RunShow(const ParamsOptions& options) {
@@ -58,12 +55,10 @@ int RunSet(CliContext& context, const ParamsOptions& options) {
       return kUsage;
     }
     std::string value = assignment.substr(equals + 1);
-    if (!AcceptsValue(CommSettings()[*setting], value)) {
-      PrintError("params set: " + name + " takes " +
-                 (CommSettings()[*setting].form == ValueForm::Switch ? "1 or 0" : "a list position (0, 1, ...)"));
-      return kUsage;
+    if (std::optional<std::string> refusal = SettingValueRefusal(*setting, value, context.texts)) {
+      return PrintRefusal(*refusal);
     }
-    parameters[*setting] = value;
+    parameters[*setting] = KeptText(CommSettings()[*setting].form, value);
   }
   if (std::optional<CheckFault> fault = Controllo_Dati(parameters, context.texts)) return PrintRefusal(fault->text);
   std::string error;

@@ -15,4 +15,8 @@ inline std::string BACnetAccessPathIn(const std::string& projectDir) {
   return JoinPath(projectDir, kSectionFileNames[BACnetAccessFile]);
 }
 
+// False, with the folder named on standard error, when projectDir is not a folder:
+// its files would otherwise read as missing and give the defaults.
+bool ProjectFolderFound(const std::string& projectDir);
+
 }  // namespace rudoridavu::cli

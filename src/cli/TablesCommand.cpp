@@ -18,6 +18,7 @@ Json RowsJson(std::span<const Row> rows, std::span<const RowAttribute<Row>> attr
 }
 
 int RunTablesShow(CliContext& context, const std::string& projectDir) {
+  if (!ProjectFolderFound(projectDir)) return kFileError;
   std::optional<AccessTables> tables = LoadAccessTables(context, projectDir);
   if (!tables) return kFileError;
   PrintJson(Json{

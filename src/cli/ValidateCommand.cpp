@@ -11,6 +11,7 @@ namespace {
 // The communication checks, then the table checks, as the two windows' OK
 // buttons would run them.
 int RunValidate(CliContext& context, const std::string& projectDir) {
+  if (!ProjectFolderFound(projectDir)) return kFileError;
   ParGenRead read = ReadParGen(ParGenPathIn(projectDir));
   if (read.state == XmlLoadState::Failed) {
     PrintError(read.error);

@@ -48,6 +48,9 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::SettingsDefaultsUsed, "MSG_SETTINGS_DEFAULTS_USED", "%1; the defaults are used"},
     {Msg::LanguageFileUnreadable, "MSG_LANGUAGE_FILE_UNREADABLE", "%1; the texts loaded so far are kept"},
     {Msg::NoLanguageFiles, "MSG_NO_LANGUAGE_FILES", "No language files were found in %1."},
+    {Msg::SettingOutOfRange, "MSG_SETTING_OUT_OF_RANGE", "Error!! %1 must be a whole number between %2 and %3"},
+    {Msg::BankFilesMissing, "MSG_BANK_FILES_MISSING",
+     "These bank files are missing from %1: %2. Compile the configuration first, or untick the configuration box."},
 }};
 
 constexpr bool InMsgOrder() {

@@ -45,6 +45,8 @@ enum class Msg {
   SettingsDefaultsUsed,
   LanguageFileUnreadable,
   NoLanguageFiles,
+  SettingOutOfRange,
+  BankFilesMissing,
   kCount
 };
 

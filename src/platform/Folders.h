@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,13 @@ namespace rudoridavu {
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
+
+// True when anything has that name: a file, a folder, a link (also one to
+// nothing), or an entry that cannot be looked at. False only when nothing has it.
+bool PathExists(const std::string& path);
+
+// What a symbolic link points to, as written in it; nothing when path is no link.
+std::optional<std::string> LinkTarget(const std::string& path);
 
 // Creates one folder level; false when it could not be created (also when it exists).
 bool MakeFolder(const std::string& path);

@@ -3,12 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace rudoridavu {
 
 // The largest echo packet we send or take in.
 inline constexpr std::size_t kEchoPacketLimit = 1024;
+inline constexpr std::size_t kIcmpHeaderSize = 8;
 
 // The outcome of sending one echo request: empty when it left, else the reason
 // (an address that cannot be resolved, a socket that cannot be opened, a send
@@ -38,6 +41,25 @@ class EchoClient {
 // The four octets of a dotted IPv4 address: exactly four parts of one to three
 // decimal digits, each 0..255, nothing else (no blanks, no signs).
 bool ReadDottedIpv4(const std::string& text, std::uint8_t (&octets)[4]);
+
+// The Internet checksum of bytes: the one's complement of their one's
+// complement sum as 16-bit words, high byte first. Over a whole ICMP message,
+// checksum field included, it is 0 when the message arrived as it was sent.
+std::uint16_t InternetChecksum(std::span<const unsigned char> bytes);
+
+// What the reply to the last echo request must carry.
+struct AwaitedReply {
+  // A raw socket hands over the IP header and every ICMP packet of the host,
+  // with the ICMP checksum unchecked; a datagram socket the ICMP message of
+  // replies to the identifier the system chose for it, checksum checked.
+  bool rawSocket = false;
+  std::uint16_t identifier = 0;  // looked at on a raw socket only
+  std::uint16_t sequence = 0;
+  std::string_view data;
+};
+
+// The ICMP size of packet when it is the awaited reply, else 0.
+std::size_t EchoReplySize(std::span<const unsigned char> packet, const AwaitedReply& awaited);
 
 // The system's echo client: an unprivileged ICMP datagram socket where the
 // system allows one (net.ipv4.ping_group_range), a raw ICMP socket otherwise

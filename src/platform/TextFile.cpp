@@ -5,8 +5,11 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <optional>
 
 #include <sys/stat.h>
+
+#include "platform/Folders.h"
 
 namespace rudoridavu {
 namespace {
@@ -62,6 +65,14 @@ std::string DecodeWindows1252(std::string_view bytes) {
     }
   }
   return out;
+}
+
+// The system's reason, except for a link whose target is gone: "No such file"
+// would deny the entry the user sees.
+std::string OpenFailure(const std::string& path, int err) {
+  std::optional<std::string> target = err == ENOENT ? LinkTarget(path) : std::nullopt;
+  if (!target) return std::strerror(err);
+  return "it is a link to " + *target + ", which does not exist";
 }
 
 }  // namespace
@@ -160,7 +171,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
-    error = "cannot open " + path + ": " + std::strerror(errno);
+    error = "cannot open " + path + ": " + OpenFailure(path, errno);
     return false;
   }
   std::string content;

@@ -39,7 +39,7 @@ XmlLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::xm
 }
 
 XmlLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc) {
-  if (!FileExists(path)) {
+  if (!PathExists(path)) {
     doc.reset();
     return {XmlLoadState::Missing, {}};
   }

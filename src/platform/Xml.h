@@ -20,8 +20,9 @@ struct XmlLoad {
   std::string error;  // path, line and column, and the parser's description
 };
 
-// Loads the file at path into doc. Missing when there is no such file; Failed
-// when it cannot be read or is not well-formed XML, with the reason in error.
+// Loads the file at path into doc. Missing only when nothing has that name;
+// Failed when it cannot be read (a folder, a link to nothing, no permission) or
+// is not well-formed XML, with the reason in error.
 XmlLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc);
 
 // As LoadXmlFile, for bytes already read; name stands for the file in errors.

@@ -281,8 +281,12 @@ void TFBootTCP::Btn_ExecuteClick() {
 std::string TFBootTCP::ExecuteRefusal(const UpdateJob& job) {
   // The running tool still reads the job file; a second copy would fight it for the device.
   if (launcher_.stillRunning && launcher_.stillRunning()) return texts_[Msg::UpdateToolStillRunning];
-  const std::vector<std::string> missing = MissingFirmwareImages(job);
-  if (!missing.empty()) return FirmwareMissingText(texts_, job.masterDir, missing);
+  if (const std::vector<std::string> missing = MissingFirmwareImages(job); !missing.empty()) {
+    return FirmwareMissingText(texts_, job.masterDir, missing);
+  }
+  if (const std::vector<std::string> missing = MissingBankFiles(job); !missing.empty()) {
+    return BankFilesMissingText(texts_, BankFolder(job), missing);
+  }
   return {};
 }
 

@@ -108,7 +108,16 @@ bool ReadBack(WrittenFor box, const UpdateChoices& choices) {
 
 std::string ImagePath(const JobOperation& operation, const UpdateJob& job) {
   if (operation.folder == ImageFolder::Master) return JoinPath(job.masterDir, operation.fileName);
-  return JoinPath(JoinPath(job.projectDir, "bin"), operation.fileName);
+  return JoinPath(BankFolder(job), operation.fileName);
+}
+
+std::vector<std::string> MissingImages(const UpdateJob& job, ImageFolder folder) {
+  std::vector<std::string> missing;
+  for (const JobOperation& operation : kOperations) {
+    if (operation.folder != folder || !Ticked(operation.writtenFor, job.choices)) continue;
+    if (!FileExists(ImagePath(operation, job))) missing.push_back(operation.fileName);
+  }
+  return missing;
 }
 
 std::string ChildValue(const OperationChild& child, const JobOperation& operation, const UpdateJob& job, bool last) {
@@ -172,14 +181,11 @@ std::string UpdateJobText(const UpdateJob& job) {
   return XmlText(doc);
 }
 
-std::vector<std::string> MissingFirmwareImages(const UpdateJob& job) {
-  std::vector<std::string> missing;
-  for (const JobOperation& operation : kOperations) {
-    if (operation.folder != ImageFolder::Master || !Ticked(operation.writtenFor, job.choices)) continue;
-    if (!FileExists(ImagePath(operation, job))) missing.push_back(operation.fileName);
-  }
-  return missing;
-}
+std::vector<std::string> MissingFirmwareImages(const UpdateJob& job) { return MissingImages(job, ImageFolder::Master); }
+
+std::vector<std::string> MissingBankFiles(const UpdateJob& job) { return MissingImages(job, ImageFolder::ProjectBin); }
+
+std::string BankFolder(const UpdateJob& job) { return JoinPath(job.projectDir, "bin"); }
 
 std::string UpdateJobPath(const std::string& appDir) { return JoinPath(appDir, kUpdateJobFileName); }
 

@@ -32,6 +32,13 @@ std::string UpdateJobText(const UpdateJob& job);
 // file name in job order; none when the firmware is not written.
 std::vector<std::string> MissingFirmwareImages(const UpdateJob& job);
 
+// The bank files the job writes that are not files in the bin folder of its
+// projectDir, by file name in job order; none when the configuration is not written.
+std::vector<std::string> MissingBankFiles(const UpdateJob& job);
+
+// The folder of the job's configuration that holds the bank files.
+std::string BankFolder(const UpdateJob& job);
+
 std::string UpdateJobPath(const std::string& appDir);
 // The update tool in the application folder (its name is a build setting).
 std::string UpdateToolPath(const std::string& appDir);

@@ -1,6 +1,15 @@
 #include "update/UpdateToolReport.h"
 
 namespace rudoridavu {
+namespace {
+
+std::string JoinedNames(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined;
+}
+
+}  // namespace
 
 std::string UpdateToolFault(const StringTable& texts, const std::string& tool, const ProgramOutcome& outcome) {
   switch (outcome.result) {
@@ -17,9 +26,12 @@ std::string UpdateToolFault(const StringTable& texts, const std::string& tool, c
 
 std::string FirmwareMissingText(const StringTable& texts, const std::string& masterDir,
                                 const std::vector<std::string>& missing) {
-  std::string names;
-  for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-  return texts.Fill(Msg::FirmwareMissing, {masterDir, names});
+  return texts.Fill(Msg::FirmwareMissing, {masterDir, JoinedNames(missing)});
+}
+
+std::string BankFilesMissingText(const StringTable& texts, const std::string& bankFolder,
+                                 const std::vector<std::string>& missing) {
+  return texts.Fill(Msg::BankFilesMissing, {bankFolder, JoinedNames(missing)});
 }
 
 }  // namespace rudoridavu

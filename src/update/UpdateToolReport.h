@@ -17,4 +17,8 @@ std::string UpdateToolFault(const StringTable& texts, const std::string& tool, c
 std::string FirmwareMissingText(const StringTable& texts, const std::string& masterDir,
                                 const std::vector<std::string>& missing);
 
+// The refusal that names the bank files missing from bankFolder.
+std::string BankFilesMissingText(const StringTable& texts, const std::string& bankFolder,
+                                 const std::vector<std::string>& missing);
+
 }  // namespace rudoridavu

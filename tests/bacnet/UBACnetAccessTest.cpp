@@ -8,6 +8,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -276,6 +278,21 @@ TEST_F(AccessEditor, OkWithAFaultyValueShowsTheFaultAndKeepsTheFile) {
   Click(window->Btn_OK);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith("Error in Read, row 1")) << messages[0].toStdString();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(AccessEditor, OkOnAReadOnlyFileShowsWhyAndLeavesTheFile) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  Save(tables);
+  ASSERT_EQ(::chmod(workspace.BACnetAccessPath().c_str(), 0444), 0);
+  const std::string before = FileText();
+  Show();
+
+  Type(window->ACG1, 0, kMnemonic, "supply air");
+  Click(window->Btn_OK);
+  EXPECT_EQ(messages, QStringList{ui::Q(workspace.BACnetAccessPath() + " is read-only")});
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(FileText(), before);
 }

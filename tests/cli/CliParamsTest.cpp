@@ -41,12 +41,59 @@ TEST_F(CliParams, SetWritesOnlyWhenTheChecksPass) {
   EXPECT_EQ(test::ReadFile(parGen), before);
 }
 
-TEST_F(CliParams, UnknownNameOrBadListValueIsAUsageError) {
+TEST_F(CliParams, AnUnknownNameIsAUsageError) {
   EXPECT_EQ(RunCli({"params", "set", project.path(), "Nonsense=1"}).exitCode, 64);
   EXPECT_EQ(RunCli({"params", "set", project.path(), "BACnet_Master_Port"}).exitCode, 64);
-  EXPECT_EQ(RunCli({"params", "set", project.path(), "BACnet_Master_EN_GAT=yes"}).exitCode, 64);
-  EXPECT_EQ(RunCli({"params", "set", project.path(), "BACnet_Master_Type=ip"}).exitCode, 64);
   EXPECT_FALSE(FileExists(parGen));
+}
+
+TEST_F(CliParams, AValueOutsideItsSettingsRangeIsRefusedAndNothingWritten) {
+  struct Case {
+    const char* assignment;
+    const char* range;  // the element, then the range the message names
+  };
+  const Case cases[] = {
+      {"BACnet_Master_Type=2147483648", "BACnet_Master_Type must be a whole number between 0 and 1"},
+      {"BACnet_Master_Type=2", "BACnet_Master_Type must be a whole number between 0 and 1"},
+      {"BACnet_Master_Type=-1", "BACnet_Master_Type must be a whole number between 0 and 1"},
+      {"BACnet_Master_Type=ip", "BACnet_Master_Type must be a whole number between 0 and 1"},
+      {"BACnet_Master_Ser_Baud=9", "BACnet_Master_Ser_Baud must be a whole number between 0 and 8"},
+      {"BACnet_Master_Ser_Par=3", "BACnet_Master_Ser_Par must be a whole number between 0 and 2"},
+      {"BACnet_Master_EN_GAT=yes", "BACnet_Master_EN_GAT must be a whole number between 0 and 1"},
+      {"Modbus_TCP_Slave_EN_GAT=2", "Modbus_TCP_Slave_EN_GAT must be a whole number between 0 and 1"},
+      {"BACnet_Master_TimeOut_Polling=429496730",
+       "BACnet_Master_TimeOut_Polling must be a whole number between 0 and 429496729"},
+      {"BACnet_Master_TimeOut_Polling=", "BACnet_Master_TimeOut_Polling must be a whole number between 0 and 429496729"},
+      // The MS/TP settings are not checked while BACnet/IP is chosen, but they are still compiled.
+      {"BACnet_Master_Ser_MAC_Address=128", "BACnet_Master_Ser_MAC_Address must be a whole number between 0 and 127"},
+      {"BACnet_Master_Ser_Max_Info_Frames=0",
+       "BACnet_Master_Ser_Max_Info_Frames must be a whole number between 1 and 100"},
+      {"BACnet_Master_Ser_Dev_Instance=4194304",
+       "BACnet_Master_Ser_Dev_Instance must be a whole number between 0 and 4194303"},
+      // A gateway that is switched off is not checked either.
+      {"Modbus_TCP_Slave_GAT1=256", "Modbus_TCP_Slave_GAT1 must be a whole number between 0 and 255"},
+      {"BACnet_Master_Port=65536", "BACnet_Master_Port must be a whole number between 0 and 65535"},
+  };
+  test::WriteFile(parGen, "<Par_Gen><BACnet_Master_Port>47809</BACnet_Master_Port></Par_Gen>");
+  const std::string before = test::ReadFile(parGen);
+  for (const Case& c : cases) {
+    test::CliRun run = RunCli({"params", "set", project.path(), "BACnet_Master_Port=47810", c.assignment});
+    EXPECT_EQ(run.exitCode, 1) << c.assignment;
+    EXPECT_EQ(run.out, std::string("Error!! ") + c.range + "\n") << c.assignment;
+    EXPECT_EQ(test::ReadFile(parGen), before) << c.assignment;
+  }
+}
+
+TEST_F(CliParams, ListsAndSwitchesAreKeptAsTheirPlainNumberAndTheRestAsTyped) {
+  test::CliRun run = RunCli({"params", "set", project.path(), "BACnet_Master_Type=+1", "BACnet_Master_Ser_Baud=08",
+                             "Modbus_TCP_Slave_EN_GAT=01", "BACnet_Master_Ser_MAC_Address=+127"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const json shown = json::parse(RunCli({"params", "show", project.path()}).out);
+  EXPECT_EQ(shown["BACnet_Master_Type"], "1");
+  EXPECT_EQ(shown["BACnet_Master_Ser_Baud"], "8");
+  EXPECT_EQ(shown["Modbus_TCP_Slave_EN_GAT"], "1");
+  EXPECT_EQ(shown["BACnet_Master_Ser_MAC_Address"], "+127");
+  EXPECT_EQ(json::parse(run.out), shown) << "what is printed is what was stored";
 }
 
 TEST_F(CliParams, MalformedFileIsReportedAndNeverOverwritten) {

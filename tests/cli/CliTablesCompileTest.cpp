@@ -78,7 +78,9 @@ TEST_F(SampleProject, MissingBACnetTypeIsAWarningOnStandardError) {
 }
 
 TEST_F(SampleProject, BankTypeSevenWritesTheFilesAndExitsThree) {
-  ASSERT_EQ(RunCli({"params", "set", project.path(), "BACnet_Master_Type=7"}).exitCode, 0);
+  std::string parGen = test::ReadFile(project / "ParGen.xml");
+  parGen.replace(parGen.find("<BACnet_Master_Type>0<"), 22, "<BACnet_Master_Type>7<");
+  test::WriteFile(project / "ParGen.xml", parGen);
   std::filesystem::remove_all(project / "bin");
   test::CliRun run = RunCli({"compile", project.path()});
   EXPECT_EQ(run.exitCode, 3);

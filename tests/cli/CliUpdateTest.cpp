@@ -15,9 +15,15 @@ namespace {
 
 using test::RunCli;
 
+constexpr const char* kBankFiles[] = {"bank1.bin", "bank2.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"};
+
 class CliJob : public testing::Test {
  protected:
-  CliJob() { test::MakeFolders(project / "bin"); }
+  // Stand-ins for the bank files a compile leaves in the configuration.
+  CliJob() {
+    test::MakeFolders(project / "bin");
+    for (const char* bank : kBankFiles) test::WriteFile(project / (std::string("bin/") + bank), "bank");
+  }
 
   std::string JobPath() const { return app / "Ethernet_Update.xml"; }
   // The operations of each section as "file:readBack" lists.
@@ -61,7 +67,7 @@ TEST_F(CliJob, WritesTheJobForTheBoxesLeftOn) {
     std::vector<std::string> operations;
   };
   const std::vector<Case> cases = {
-      {"none", [&] { return RunCli({"job", dir, "--app-dir", appDir, "--ip", " 127.0.0.1 "}); },
+      {"none", [&] { return RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1"}); },
        {"sim40521.sim:1", "bank2.bin:1", "bank1.bin:1", "Sim40521_ESP32.sim:1", "bank1_ESP32.bin:1",
         "bank2_ESP32.bin:1"}},
       {"no read-firmware, no conf",
@@ -81,17 +87,61 @@ TEST_F(CliJob, WritesTheJobForTheBoxesLeftOn) {
     EXPECT_EQ(Operations(), c.operations) << c.flags;
   }
   pugi::xml_document job;
-  RunCli({"job", dir, "--app-dir", appDir, "--ip", " 127.0.0.1 "});
+  RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1"});
   ASSERT_TRUE(job.load_file(JobPath().c_str()));
-  EXPECT_STREQ(job.child("Ethernet_Update").child_value("IP_Address_Dev"), "127.0.0.1") << "taken as the fields take it";
+  EXPECT_STREQ(job.child("Ethernet_Update").child_value("IP_Address_Dev"), "127.0.0.1");
   EXPECT_STREQ(job.child("Ethernet_Update").child("Operations").child("Operation").child_value("Ope_FileName"),
                (app / "MASTER/sim40521.sim").c_str());
 }
 
+TEST_F(CliJob, TakesOnlyThePlainDottedAddress) {
+  struct Case {
+    const char* ip;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"192.168.2.205", true}, {"0.0.0.0", true},     {"255.255.255.255", true}, {"010.0.0.1", true},
+      {"+1.2.3.4", false},     {"1.2.3.+4", false},   {"-0.2.3.4", false},       {" 1.2.3.4", false},
+      {"1.2.3.4 ", false},     {"1. 2.3.4", false},   {"1.2.3", false},          {"1.2.3.4.5", false},
+      {"1.2.3.256", false},    {"1..2.3", false},     {"0x1.2.3.4", false},      {"1.2.3.4\n", false},
+      {"", false},             {"localhost", false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(JobPath());
+    test::CliRun run = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", c.ip});
+    if (c.taken) {
+      EXPECT_EQ(run.exitCode, 0) << c.ip << run.err;
+      pugi::xml_document job;
+      ASSERT_TRUE(job.load_file(JobPath().c_str())) << c.ip;
+      EXPECT_STREQ(job.child("Ethernet_Update").child_value("IP_Address_Dev"), c.ip);
+    } else {
+      EXPECT_EQ(run.exitCode, 1) << c.ip;
+      EXPECT_EQ(run.out, "Error!!! Check the Ip Address\n") << c.ip;
+      EXPECT_FALSE(std::filesystem::exists(JobPath())) << c.ip;
+    }
+  }
+}
+
+TEST_F(CliJob, RefusesMissingBankFilesWhileTheConfigurationIsWritten) {
+  std::filesystem::remove(project / "bin/bank2.bin");
+  std::filesystem::remove(project / "bin/bank2_ESP32.bin");
+  for (bool run : {false, true}) {
+    std::vector<std::string> arguments = {"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1",
+                                          "--no-firmware"};
+    if (run) arguments.push_back("--run");
+    test::CliRun refused = RunCli(arguments);
+    EXPECT_EQ(refused.exitCode, 2) << run;
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "These bank files are missing from " + (project / "bin") +
+                               ": bank2.bin, bank2_ESP32.bin. Compile the configuration first, or untick the "
+                               "configuration box.\n");
+    EXPECT_FALSE(std::filesystem::exists(JobPath())) << run;
+  }
+  test::CliRun firmwareOnly = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--no-conf"});
+  EXPECT_EQ(firmwareOnly.exitCode, 0) << firmwareOnly.err;
+}
+
 TEST_F(CliJob, RefusesABadAddressOrAMissingFolderAndWritesNothing) {
-  test::CliRun bad = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "10.0.0.300"});
-  EXPECT_EQ(bad.exitCode, 1);
-  EXPECT_EQ(bad.out, "Error!!! Check the Ip Address\n");
   test::CliRun missing = RunCli({"job", project / "none", "--app-dir", app.path(), "--ip", "127.0.0.1"});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find(project / "none"), std::string::npos) << missing.err;

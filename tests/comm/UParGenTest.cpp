@@ -11,6 +11,10 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -365,6 +369,41 @@ TEST_F(ParGenWindow, AnUnreadableFileIsReportedAndOnlyReplacedWhenTheUserAgrees)
   Click("Btn_OK");
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(ReadParGen(workspace.ParGenPath()).state, XmlLoadState::Loaded);
+}
+
+TEST_F(ParGenWindow, AFolderOrALinkToNothingInTheFilesPlaceIsReportedWhenTheWindowOpens) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string reason;
+  };
+  const std::string path = workspace.ParGenPath();
+  const Case cases[] = {
+      {"folder", [&] { std::filesystem::create_directory(path); }, "cannot read " + path + ": " + std::strerror(EISDIR)},
+      {"link to nothing", [&] { std::filesystem::create_symlink("gone.xml", path); },
+       "cannot open " + path + ": it is a link to gone.xml, which does not exist"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(path);
+    c.make();
+    messages.clear();
+    window->hide();
+    window->show();
+    EXPECT_EQ(messages, QStringList{ui::Q(c.reason)}) << c.what;
+    EXPECT_EQ(window->Fields(), CommunicationParameters::Defaults()) << c.what;
+  }
+}
+
+TEST_F(ParGenWindow, OkOnAReadOnlyFileShowsWhyAndLeavesTheFile) {
+  WriteFile(CommunicationParameters::Defaults());
+  ASSERT_EQ(::chmod(workspace.ParGenPath().c_str(), 0444), 0);
+  const std::string before = FileText();
+  window->show();
+  edit("E_PORT")->setText("47809");
+  Click("Btn_OK");
+  EXPECT_EQ(messages, QStringList{ui::Q(workspace.ParGenPath() + " is read-only")});
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(FileText(), before);
 }
 
 TEST_F(ParGenWindow, SetLangTakesTheChangedTexts) {

@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "platform/Xml.h"
 #include "support/TempFolder.h"
 
 namespace rudoridavu {
@@ -39,6 +41,76 @@ TEST(AtomicReplace, KeepsTheOldFileWhenTheTargetCannotBeReplaced) {
   EXPECT_FALSE(ReplaceFileAtomically(path, "x", error));
   EXPECT_TRUE(FolderExists(path));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(AtomicReplace, LeavesAFileItsOwnerMadeReadOnly) {
+  struct Case {
+    mode_t mode;
+    bool replaced;
+  };
+  // By the owner's write permission alone, whoever runs it (root may write any file).
+  const Case cases[] = {{0644, true}, {0600, true}, {0200, true}, {0444, false}, {0466, false}, {0400, false}};
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    const std::string path = folder / "bank2.bin";
+    test::WriteFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    std::string error;
+    EXPECT_EQ(ReplaceFileAtomically(path, "new", error), c.replaced) << std::oct << c.mode;
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(test::ReadFile(path), c.replaced ? "new" : "old") << std::oct << c.mode;
+    EXPECT_EQ(error, c.replaced ? "" : path + " is read-only") << std::oct << c.mode;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary left";
+  }
+}
+
+TEST(AtomicReplace, LeavesAReadOnlyFileBehindALink) {
+  test::TempFolder folder;
+  test::WriteFile(folder / "kept.xml", "old");
+  ::chmod((folder / "kept.xml").c_str(), 0444);
+  std::filesystem::create_symlink("kept.xml", folder / "ParGen.xml");
+  std::string error;
+  EXPECT_FALSE(ReplaceFileAtomically(folder / "ParGen.xml", "new", error));
+  EXPECT_EQ(error, folder / "ParGen.xml is read-only");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "ParGen.xml"));
+  EXPECT_EQ(test::ReadFile(folder / "kept.xml"), "old");
+}
+
+TEST(XmlFileLoad, OnlyAPathThatNothingHasIsMissing) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    XmlLoadState state;
+  };
+  const Case cases[] = {
+      {"nothing", [](const std::string&) {}, XmlLoadState::Missing},
+      {"a file", [](const std::string& path) { test::WriteFile(path, "<Par_Gen/>"); }, XmlLoadState::Loaded},
+      {"a link to a file",
+       [](const std::string& path) {
+         test::WriteFile(path + ".real", "<Par_Gen/>");
+         std::filesystem::create_symlink(path + ".real", path);
+       },
+       XmlLoadState::Loaded},
+      {"a folder", [](const std::string& path) { test::MakeFolders(path); }, XmlLoadState::Failed},
+      {"a link to nothing", [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); },
+       XmlLoadState::Failed},
+      {"a link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+       XmlLoadState::Failed},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    const std::string path = folder / "ParGen.xml";
+    c.make(path);
+    pugi::xml_document doc;
+    const XmlLoad load = LoadXmlFile(path, doc);
+    EXPECT_EQ(load.state, c.state) << c.what;
+    if (load.state == XmlLoadState::Failed) EXPECT_EQ(load.error.find("cannot "), 0u) << c.what << ": " << load.error;
+    EXPECT_EQ(PathExists(path), c.state != XmlLoadState::Missing) << c.what;
+  }
+  test::TempFolder folder;
+  test::WriteFile(folder / "Site", "a file where a folder should be");
+  pugi::xml_document doc;
+  EXPECT_EQ(LoadXmlFile(folder / "Site/ParGen.xml", doc).state, XmlLoadState::Missing);
 }
 
 TEST(FolderListing, ListsFoldersOnlyWithoutHiddenOnes) {

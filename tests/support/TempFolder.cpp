@@ -54,7 +54,7 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
-CliRun RunCli(std::initializer_list<std::string> arguments) {
+CliRun RunCli(const std::vector<std::string>& arguments) {
   TempFolder capture;
   std::string command = Quote(RUDORIDAVU_CLI);
   for (const std::string& argument : arguments) command += " " + Quote(argument);

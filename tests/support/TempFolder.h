@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rudoridavu::test {
 
@@ -31,6 +32,7 @@ struct CliRun {
 };
 
 // Runs the built rudoridavu-cli with the arguments (each quoted for the shell).
-CliRun RunCli(std::initializer_list<std::string> arguments);
+CliRun RunCli(const std::vector<std::string>& arguments);
+inline CliRun RunCli(std::initializer_list<std::string> arguments) { return RunCli(std::vector<std::string>(arguments)); }
 
 }  // namespace rudoridavu::test

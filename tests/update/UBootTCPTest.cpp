@@ -62,11 +62,19 @@ void WriteFirmwareImages(const Workspace& workspace) {
   }
 }
 
+// Stand-ins for the bank files a compile leaves in the open configuration.
+void WriteBankStandIns(const Workspace& workspace) {
+  for (const char* bank : {"bank1.bin", "bank2.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"}) {
+    test::WriteFile(JoinPath(JoinPath(workspace.ActiveProjectDir, "bin"), bank), "bank");
+  }
+}
+
 class BootTcpWindow : public test::WindowTest {
  protected:
   BootTcpWindow() {
     EXPECT_EQ(CreateConfiguration(workspace, "Plant"), CreateConfigurationResult::Created);
     WriteFirmwareImages(workspace);
+    WriteBankStandIns(workspace);
     ProgramLauncher launcher;
     launcher.start = [this](const std::string& program, const std::vector<std::string>& arguments, int tipo) {
       starts.push_back({program, arguments, tipo});
@@ -389,6 +397,7 @@ class UpdateToolRun : public test::WindowTest {
     windows = std::make_unique<ApplicationWindows>(workspace, texts, services);
     EXPECT_EQ(CreateConfiguration(workspace, "Plant"), CreateConfigurationResult::Created);
     WriteFirmwareImages(workspace);
+    WriteBankStandIns(workspace);
     bootTcp = static_cast<TFBootTCP*>(windows->Windows().deviceUpdate);
     bootTcp->SetEchoClient(&echo, &echoClock);
     bootTcp->show();
@@ -504,6 +513,19 @@ TEST_F(UpdateToolRun, MissingFirmwareIsNamedAndTheToolNotStartedUnlessTheFirmwar
   EXPECT_FALSE(FileExists(AppFile("Ethernet_Update.xml")));
 
   QTest::keyClick(bootTcp->CB_Firmware, Qt::Key_Space);
+  EXPECT_EQ(Execute(), "");
+  EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
+}
+
+TEST_F(UpdateToolRun, MissingBankFilesAreNamedAndTheToolNotStartedUnlessTheConfigurationBoxIsCleared) {
+  WriteTool("echo ran > tool-ran.txt\n");
+  std::filesystem::remove(JoinPath(workspace.ActiveProjectDir, "bin/bank1_ESP32.bin"));
+  EXPECT_EQ(Execute(), "These bank files are missing from " + JoinPath(workspace.ActiveProjectDir, "bin") +
+                           ": bank1_ESP32.bin. Compile the configuration first, or untick the configuration box.");
+  EXPECT_FALSE(FileExists(AppFile("tool-ran.txt")));
+  EXPECT_FALSE(FileExists(AppFile("Ethernet_Update.xml")));
+
+  QTest::keyClick(bootTcp->CB_Conf, Qt::Key_Space);
   EXPECT_EQ(Execute(), "");
   EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
 }

@@ -220,5 +220,28 @@ TEST(UpdateJob, MissingFirmwareImagesAreNamedOnlyWhenTheFirmwareIsWritten) {
   EXPECT_EQ(MissingFirmwareImages(noMaster), std::vector<std::string>({"sim40521.sim", "Sim40521_ESP32.sim"}));
 }
 
+TEST(UpdateJob, MissingBankFilesAreNamedInJobOrderOnlyWhenTheConfigurationIsWritten) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;  // made in the configuration's bin folder
+    bool configuration;
+    std::vector<std::string> missing;
+  };
+  const Case cases[] = {
+      {"all there", {"bank1.bin", "bank2.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"}, true, {}},
+      {"none there", {}, true, {"bank2.bin", "bank1.bin", "bank1_ESP32.bin", "bank2_ESP32.bin"}},
+      {"the ESP32 banks missing", {"bank1.bin", "bank2.bin"}, true, {"bank1_ESP32.bin", "bank2_ESP32.bin"}},
+      {"configuration not written", {}, false, {}},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder project;
+    test::MakeFolders(project / "bin");
+    for (const std::string& file : c.files) test::WriteFile(project / ("bin/" + file), "bank");
+    const UpdateJob job{"127.0.0.1", "/no/such/MASTER", project.path(), {true, true, c.configuration, true}};
+    EXPECT_EQ(MissingBankFiles(job), c.missing) << c.what;
+    EXPECT_EQ(BankFolder(job), project / "bin");
+  }
+}
+
 }  // namespace
 }  // namespace rudoridavu

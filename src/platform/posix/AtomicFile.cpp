@@ -47,6 +47,15 @@ bool Fail(std::string& error, const std::string& what, const std::string& path, 
   return false;
 }
 
+// The rename needs only the folder's permission, so a file its owner made
+// read-only is refused here; by its mode, since access() lets root write anything.
+bool RefuseReadOnly(const std::string& path, std::string& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || (info.st_mode & S_IWUSR) != 0) return false;
+  error = path + " is read-only";
+  return true;
+}
+
 // 0, or the errno of the write that failed.
 int WriteAll(int fd, std::string_view bytes) {
   const char* data = bytes.data();
@@ -99,9 +108,10 @@ void SyncFolder(const std::string& folder) {
   }
 }
 
-// The refusals of rename that can be known before renaming: a folder standing
-// at the name, and an entry of another user in a folder with the sticky bit.
+// The refusals that can be known before renaming: a read-only file, a folder
+// standing at the name, and an entry of another user in a folder with the sticky bit.
 bool CanReplace(const std::string& path, const struct stat& folder, std::string& error) {
+  if (RefuseReadOnly(path, error)) return false;
   struct stat target {};
   if (::lstat(path.c_str(), &target) != 0) return true;
   if (S_ISDIR(target.st_mode)) return Fail(error, "cannot replace", path, EISDIR);
@@ -131,6 +141,7 @@ void BlameOthers(std::vector<FileSetEntry>& entries, const std::vector<std::stri
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+  if (RefuseReadOnly(path, error)) return false;
   std::string temp;
   if (!WriteTemporary(path, bytes, temp, error)) return false;
   if (RenameFile(temp, path) != 0) {

@@ -13,18 +13,7 @@
 namespace rudoridavu {
 namespace {
 
-constexpr std::size_t kIcmpHeaderSize = 8;
 constexpr std::size_t kLargestIpHeader = 60;
-
-std::uint16_t InternetChecksum(const std::vector<unsigned char>& bytes) {
-  std::uint32_t sum = 0;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) sum += (bytes[i] << 8) | bytes[i + 1];
-  if (bytes.size() % 2 != 0) sum += bytes.back() << 8;
-  while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
-  return static_cast<std::uint16_t>(~sum);
-}
-
-std::uint16_t Read16(const unsigned char* at) { return static_cast<std::uint16_t>((at[0] << 8) | at[1]); }
 
 class SocketEchoClient final : public EchoClient {
  public:
@@ -78,7 +67,9 @@ class SocketEchoClient final : public EchoClient {
         if (errno == EINTR) continue;
         return 0;  // nothing more for now (EAGAIN) or nothing usable
       }
-      const std::size_t size = OurReplySize(buffer, static_cast<std::size_t>(got));
+      const std::size_t size =
+          EchoReplySize(std::span<const unsigned char>(buffer, static_cast<std::size_t>(got)),
+                        {!datagram_, id_, sequence_, data_});
       if (size > 0) {
         waiting_ = false;
         received_ = size;
@@ -112,26 +103,6 @@ class SocketEchoClient final : public EchoClient {
             "; net.ipv4.ping_group_range must include the user's group) and a raw socket is refused (" +
             std::strerror(rawErr) + "; it needs CAP_NET_RAW)";
     return false;
-  }
-
-  // The ICMP size of the packet when it is the reply to our last request, else 0.
-  // A raw socket hands over the IP header and every ICMP packet of the host (our
-  // own request on loopback too); a datagram socket hands over the ICMP message
-  // of replies to its own identifier only, which the system chose for it.
-  std::size_t OurReplySize(const unsigned char* packet, std::size_t size) const {
-    if (!datagram_) {
-      if (size < 20 || (packet[0] >> 4) != 4) return 0;
-      const std::size_t header = static_cast<std::size_t>(packet[0] & 0x0F) * 4;
-      if (header < 20 || size < header) return 0;
-      packet += header;
-      size -= header;
-    }
-    if (size < kIcmpHeaderSize || packet[0] != ICMP_ECHOREPLY || packet[1] != 0) return 0;
-    if (!datagram_ && Read16(packet + 4) != id_) return 0;
-    if (Read16(packet + 6) != sequence_) return 0;
-    const std::size_t dataSize = size - kIcmpHeaderSize;
-    if (dataSize != data_.size() || std::memcmp(packet + kIcmpHeaderSize, data_.data(), dataSize) != 0) return 0;
-    return size;
   }
 
   int fd_ = -1;

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "support/FolderSnapshot.h"
+#include "support/TempFolder.h"
+
+namespace rudoridavu {
+namespace {
+
+using test::RunCli;
+
+const std::string kPlantEde = std::string(RUDORIDAVU_FIXTURES) + "/ede/plant.csv";
+const std::string kSample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
+
+// A command line over the configuration; "<project>" and "<app>" stand for the folders.
+using Command = std::vector<std::string>;
+
+const Command kValidate = {"validate", "<project>"};
+const Command kParamsShow = {"params", "show", "<project>"};
+const Command kParamsSet = {"params", "set", "<project>", "BACnet_Master_Port=47809"};
+const Command kTablesShow = {"tables", "show", "<project>"};
+const Command kCompile = {"compile", "<project>"};
+const Command kEdeImport = {"ede", "import", "<project>", kPlantEde, "--address", "192.168.0.30"};
+const Command kJob = {"job", "<project>", "--app-dir", "<app>", "--ip", "127.0.0.1"};
+
+// A copy of the sample configuration beside an application folder, and what a
+// hand or another program may have done to them. Whatever a command makes of
+// that, it is told on standard error with exit code 2 and nothing there changes.
+class HostileFiles : public testing::Test {
+ protected:
+  HostileFiles() {
+    std::filesystem::copy(kSample, project, std::filesystem::copy_options::recursive);
+    test::MakeFolders(app);
+  }
+
+  std::string Expand(const std::string& text) const {
+    std::string expanded = text;
+    const std::pair<std::string, std::string> markers[] = {{"<project>", project}, {"<app>", app}};
+    for (const auto& [marker, path] : markers) {
+      for (auto at = expanded.find(marker); at != std::string::npos; at = expanded.find(marker, at + path.size())) {
+        expanded.replace(at, marker.size(), path);
+      }
+    }
+    return expanded;
+  }
+
+  // Runs the command, expects exit code 2 with the message on standard error,
+  // and every entry under the test's folder as it was.
+  void ExpectRefused(const Command& command, const std::string& message, const std::string& what) {
+    std::vector<std::string> arguments;
+    for (const std::string& argument : command) arguments.push_back(Expand(argument));
+    const test::FolderSnapshot before = test::TakeSnapshot(root.path());
+    const test::CliRun run = RunCli(arguments);
+    const std::string shown = what + ": " + command[0] + " " + command[1];
+    EXPECT_EQ(run.exitCode, 2) << shown << "\n" << run.out << run.err;
+    EXPECT_NE(run.err.find(Expand(message)), std::string::npos) << shown << "\n" << run.err;
+    EXPECT_EQ(test::TakeSnapshot(root.path()), before) << shown;
+  }
+
+  void Compile() { ASSERT_EQ(RunCli({"compile", project}).exitCode, 0); }
+
+  test::TempFolder root;
+  const std::string project = root / "Site";
+  const std::string app = root / "App";
+};
+
+TEST_F(HostileFiles, AProjectFolderThatDoesNotExistIsNamed) {
+  std::filesystem::remove_all(project);
+  for (const Command& command : {kValidate, kParamsShow, kParamsSet, kTablesShow, kCompile, kEdeImport, kJob}) {
+    ExpectRefused(command, "<project>: no such configuration folder\n", "no folder");
+  }
+}
+
+TEST_F(HostileFiles, AProjectFileThatCannotBeReadIsNamedWithTheReason) {
+  const std::string parGen = project + "/ParGen.xml";
+  const std::string access = project + "/BACnet_Master_Access.xml";
+  const auto folderInPlaceOf = [](const std::string& file) {
+    std::filesystem::remove(file);
+    test::MakeFolders(file + "/inside");
+  };
+  const auto linkToNothingInPlaceOf = [](const std::string& file) {
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(file + ".gone", file);
+  };
+  const std::string isAFolder = std::string(": ") + std::strerror(EISDIR);
+  const std::string linkToNothing = ": it is a link to <project>/";
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::vector<Command> commands;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"ParGen.xml a folder", [&] { folderInPlaceOf(parGen); }, {kValidate, kParamsShow, kParamsSet, kCompile},
+       "cannot read <project>/ParGen.xml" + isAFolder},
+      {"ParGen.xml a link to nothing", [&] { linkToNothingInPlaceOf(parGen); },
+       {kValidate, kParamsShow, kParamsSet, kCompile},
+       "cannot open <project>/ParGen.xml" + linkToNothing + "ParGen.xml.gone, which does not exist"},
+      {"access file a folder", [&] { folderInPlaceOf(access); }, {kValidate, kTablesShow, kCompile, kEdeImport},
+       "cannot read <project>/BACnet_Master_Access.xml" + isAFolder},
+      {"access file a link to nothing", [&] { linkToNothingInPlaceOf(access); },
+       {kValidate, kTablesShow, kCompile, kEdeImport},
+       "cannot open <project>/BACnet_Master_Access.xml" + linkToNothing +
+           "BACnet_Master_Access.xml.gone, which does not exist"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(project);
+    std::filesystem::copy(kSample, project, std::filesystem::copy_options::recursive);
+    c.spoil();
+    for (const Command& command : c.commands) ExpectRefused(command, c.message, c.what);
+  }
+}
+
+TEST_F(HostileFiles, AFileMadeReadOnlyIsNotReplaced) {
+  Compile();
+  ASSERT_EQ(RunCli({"job", project, "--app-dir", app, "--ip", "127.0.0.1"}).exitCode, 0);
+  struct Case {
+    const char* file;
+    Command command;
+  };
+  const Case cases[] = {
+      {"<project>/ParGen.xml", kParamsSet},
+      {"<project>/BACnet_Master_Access.xml", kEdeImport},
+      {"<project>/bin/bank2.bin", kCompile},
+      {"<app>/Ethernet_Update.xml", kJob},
+  };
+  for (const Case& c : cases) {
+    const std::string file = Expand(c.file);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0) << file;
+    ExpectRefused(c.command, std::string(c.file) + " is read-only\n", c.file);
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0) << file;
+  }
+}
+
+}  // namespace
+}  // namespace rudoridavu
