@@ -18,11 +18,7 @@ const std::string kSampleAccess = kSample + "/BACnet_Master_Access.xml";
 
 class ReadersOfAMalformedFile : public testing::TestWithParam<test::MalformedXmlCase> {
  protected:
-  std::string Refusal(const std::string& path) const {
-    const test::MalformedXmlCase& c = GetParam();
-    return path + ": not well-formed XML at line " + std::to_string(c.line) + ", column " + std::to_string(c.column) +
-           ": " + c.description;
-  }
+  std::string Refusal(const std::string& path) const { return GetParam().Refusal(path); }
 
   test::TempFolder folder;
   std::string parGen = folder / "ParGen.xml";

@@ -14,6 +14,12 @@ struct MalformedXmlCase {
   int line;
   int column;
   const char* description;
+
+  // What a reader answers for the file at path.
+  std::string Refusal(const std::string& path) const {
+    return path + ": not well-formed XML at line " + std::to_string(line) + ", column " + std::to_string(column) +
+           ": " + description;
+  }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const MalformedXmlCase& c) { return out << c.name; }
