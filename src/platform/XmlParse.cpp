@@ -174,6 +174,8 @@ std::optional<XmlFault> ParseXml(std::string_view bytes, pugi::xml_document& doc
   ParserHandle parser(XML_ParserCreate(ParserEncoding(signature.encoding)), &XML_ParserFree);
   if (!parser) return XmlFault{1, 1, "out of memory"};
   XML_SetUnknownEncodingHandler(parser.get(), &DeclaredEncoding, nullptr);
+  // The doctype's external part is never read (nor is any other file).
+  XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
   TreeBuilder builder(parser.get(), doc);
   if (Feed(parser.get(), bytes)) return std::nullopt;
 
