@@ -33,7 +33,8 @@ void ReadRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attribu
     if (child.type() != pugi::node_element) continue;
     Row& row = rows[k++];
     for (const RowAttribute<Row>& attribute : attributes) {
-      row.*attribute.field = child.attribute(attribute.name).as_string(attribute.missingValue);
+      const pugi::xml_attribute found = child.attribute(attribute.name);
+      row.*attribute.field = found ? found.value() : attribute.missingValue;
     }
   }
 }
@@ -55,7 +56,7 @@ void WriteRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attrib
 std::optional<int> ReadAppBACnetType(const std::string& parGenPath) {
   pugi::xml_document doc;
   if (LoadXmlFile(parGenPath, doc).state != XmlLoadState::Loaded) return std::nullopt;
-  pugi::xml_node element = ElementChild(FirstNode(doc), kBACnetTypeElement);
+  pugi::xml_node element = ElementChild(DocumentElement(doc), kBACnetTypeElement);
   if (!element) return std::nullopt;
   return IntegerOr(ElementText(element), 0);
 }
@@ -72,7 +73,7 @@ AccessTablesFileRead ReadAccessTablesFile(const std::string& parGenPath, const s
   result.error = load.error;
   if (load.state != XmlLoadState::Loaded) return result;
 
-  pugi::xml_node root = FirstNode(doc);
+  pugi::xml_node root = DocumentElement(doc);
   ReadRows(ElementChild(root, kReadSection), ReadRowAttributes(), result.tables.read);
   ReadRows(ElementChild(root, kWriteSection), WriteRowAttributes(), result.tables.write);
   return result;

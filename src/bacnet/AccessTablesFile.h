@@ -14,14 +14,14 @@ inline constexpr int kBACnetTypeNoticeSlot = 657;
 struct AccessTablesFileRead {
   AccessTables tables;
   // ParGen.xml is missing, cannot be loaded, or has no BACnet_Master_Type
-  // element under its first node: the caller shows the notice; the type is 0.
+  // element under its root: the caller shows the notice; the type is 0.
   bool bacnetTypeNotice = false;
   XmlLoadState state = XmlLoadState::Missing;  // of the access file
   std::string error;                           // with Failed: the path, the parser's position and its description
 };
 
 // The project's BACnet type: the integer text of BACnet_Master_Type under the
-// first node of ParGen.xml, 0 when that text is no integer. nullopt when the
+// root element of ParGen.xml, 0 when that text is no integer. nullopt when the
 // file is missing or cannot be loaded, or the element is missing.
 std::optional<int> ReadAppBACnetType(const std::string& parGenPath);
 

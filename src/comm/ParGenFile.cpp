@@ -26,7 +26,7 @@ ParGenRead ReadParGen(const std::string& path) {
   result.error = load.error;
   if (load.state != XmlLoadState::Loaded) return result;
 
-  pugi::xml_node root = FirstNode(doc);
+  pugi::xml_node root = DocumentElement(doc);
   for (int i = 0; i < kCommSettingCount; ++i) {
     const CommSettingInfo& info = CommSettings()[i];
     pugi::xml_node element = root.child(info.element);

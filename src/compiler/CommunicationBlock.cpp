@@ -153,7 +153,7 @@ CommunicationRead ApplyCommunicationParameters(const std::string& parGenPath, Ba
   read.error = load.error;
   if (load.state != XmlLoadState::Loaded) return read;
 
-  pugi::xml_node root = FirstNode(doc);
+  pugi::xml_node root = DocumentElement(doc);
   Bank1Records records{standard, esp32};
 
   read.bankType = IntegerNamed(root, "BACnet_Master_Type", 0);

@@ -47,7 +47,7 @@ AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t ba
   std::size_t count = 0;
   if (load.state == XmlLoadState::Loaded) {
     RowCompiler compiler({bankType, decimalSeparator});
-    pugi::xml_node root = FirstNode(doc);
+    pugi::xml_node root = DocumentElement(doc);
     for (const Section& section : kSections) {
       for (pugi::xml_node element : FirstElementNamed(root, section.name).children()) {
         if (count == kMaxTableRows) break;

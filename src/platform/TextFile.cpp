@@ -55,15 +55,7 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 std::string DecodeWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  for (unsigned char byte : bytes) {
-    if (byte < 0x80) {
-      out.push_back(static_cast<char>(byte));
-    } else if (byte < 0xA0) {
-      AppendUtf8(out, kWindows1252High[byte - 0x80]);
-    } else {
-      AppendUtf8(out, byte);
-    }
-  }
+  for (unsigned char byte : bytes) AppendUtf8(out, Windows1252CodePoint(byte));
   return out;
 }
 
@@ -107,39 +99,51 @@ bool IsValidUtf8(std::string_view bytes) {
       i += 8;
     }
     if (i >= n) break;
-    auto b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
       ++i;
       continue;
     }
-    int extra = 0;
-    char32_t cp = 0;
-    if (b >= 0xC2 && b <= 0xDF) {
-      extra = 1;
-      cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      extra = 2;
-      cp = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      extra = 3;
-      cp = b & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= n) return false;
-    for (int k = 1; k <= extra; ++k) {
-      auto c = static_cast<unsigned char>(bytes[i + k]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return false;
-    }
-    i += extra + 1;
+    const std::size_t length = DecodeUtf8Sequence(bytes.substr(i)).length;
+    if (length == 0) return false;
+    i += length;
   }
   return true;
+}
+
+Utf8Sequence DecodeUtf8Sequence(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  auto b = static_cast<unsigned char>(bytes[0]);
+  if (b < 0x80) return {b, 1};
+  std::size_t extra = 0;
+  char32_t cp = 0;
+  if (b >= 0xC2 && b <= 0xDF) {
+    extra = 1;
+    cp = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    extra = 2;
+    cp = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    extra = 3;
+    cp = b & 0x07;
+  } else {
+    return {};
+  }
+  if (extra >= bytes.size()) return {};
+  for (std::size_t k = 1; k <= extra; ++k) {
+    auto c = static_cast<unsigned char>(bytes[k]);
+    if ((c & 0xC0) != 0x80) return {};
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8.
+  if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+      (cp >= 0xD800 && cp <= 0xDFFF)) {
+    return {};
+  }
+  return {cp, extra + 1};
+}
+
+char32_t Windows1252CodePoint(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte;
 }
 
 DecodedText DecodeText(std::string_view bytes) {

@@ -29,4 +29,16 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 
 bool IsValidUtf8(std::string_view bytes);
 
+// One UTF-8 sequence at the start of bytes: its code point and length. Length 0
+// when the bytes there are no UTF-8 (a stray byte, a cut sequence, an overlong
+// form, a surrogate, a code point past U+10FFFF) or when bytes is empty.
+struct Utf8Sequence {
+  char32_t codePoint = 0;
+  std::size_t length = 0;
+};
+Utf8Sequence DecodeUtf8Sequence(std::string_view bytes);
+
+// The code point of one Windows-1252 byte; the five unassigned bytes keep their C1 code point.
+char32_t Windows1252CodePoint(unsigned char byte);
+
 }  // namespace rudoridavu

@@ -4,38 +4,35 @@
 
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
+#include "platform/XmlChars.h"
+#include "platform/XmlParse.h"
 
 namespace rudoridavu {
 namespace {
 
-std::string Position(const std::string& bytes, std::ptrdiff_t offset) {
-  int line = 1;
-  int column = 1;
-  for (std::ptrdiff_t i = 0; i < offset && i < static_cast<std::ptrdiff_t>(bytes.size()); ++i) {
-    if (bytes[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-std::string Save(const pugi::xml_document& doc, unsigned flags) {
+std::string Serialized(const pugi::xml_document& doc, unsigned flags) {
   std::ostringstream out;
   doc.save(out, "\t", flags | pugi::format_no_declaration, pugi::encoding_utf8);
   return std::move(out).str();
 }
 
+// pugixml would write a control character as a reference XML does not allow,
+// and bytes that are not UTF-8 as they stand: the file would not read back.
+std::string Save(const pugi::xml_document& doc, unsigned flags) {
+  if (CarriesEveryValue(doc)) return Serialized(doc, flags);
+  pugi::xml_document carried;
+  carried.reset(doc);
+  CarryEveryValue(carried);
+  return Serialized(carried, flags);
+}
+
 }  // namespace
 
 XmlLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc) {
-  pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size(), kXmlParseOptions);
-  if (parsed) return {XmlLoadState::Loaded, {}};
-  // The offset counts the parser's (UTF-8) view; for UTF-8 files it is the byte offset.
-  return {XmlLoadState::Failed,
-          name + ": not well-formed XML at " + Position(bytes, parsed.offset) + ": " + parsed.description()};
+  const std::optional<XmlFault> fault = ParseXml(bytes, doc);
+  if (!fault) return {XmlLoadState::Loaded, {}};
+  return {XmlLoadState::Failed, name + ": not well-formed XML at line " + std::to_string(fault->line) + ", column " +
+                                    std::to_string(fault->column) + ": " + fault->description};
 }
 
 XmlLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc) {

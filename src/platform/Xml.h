@@ -6,13 +6,6 @@
 
 namespace rudoridavu {
 
-// The parse of every project and settings file: declarations, processing
-// instructions and comments are nodes (a rule that takes "the first node" sees
-// them), and a text of blanks only is kept as it stands.
-inline constexpr unsigned kXmlParseOptions = pugi::parse_default | pugi::parse_declaration | pugi::parse_pi |
-                                             pugi::parse_comments | pugi::parse_doctype |
-                                             pugi::parse_ws_pcdata_single;
-
 enum class XmlLoadState { Loaded, Missing, Failed };
 
 struct XmlLoad {
@@ -22,22 +15,32 @@ struct XmlLoad {
 
 // Loads the file at path into doc. Missing only when nothing has that name;
 // Failed when it cannot be read (a folder, a link to nothing, no permission) or
-// is not well-formed XML, with the reason in error.
+// is not well-formed XML, with the reason in error and doc empty: the reading
+// is strict (ParseXml), never pugixml's lenient one. The tree holds
+// declarations, processing instructions and comments as nodes (a rule that
+// takes "the first node" sees them), and a text of blanks only as it stands
+// when it is all its element holds. An attribute given empty has no value to
+// pugixml's as_string(default): tell it from a missing one by its handle.
 XmlLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc);
 
 // As LoadXmlFile, for bytes already read; name stands for the file in errors.
 XmlLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc);
 
-// The document's first node, which the readers take as the root whatever it is.
+// The document's first node, whatever it is: the settings file's root.
 inline pugi::xml_node FirstNode(const pugi::xml_document& doc) { return doc.first_child(); }
+
+// The root element, whatever comes before it (a declaration, a doctype,
+// comments, processing instructions): the project files' root.
+inline pugi::xml_node DocumentElement(const pugi::xml_document& doc) { return doc.document_element(); }
 
 // All character data directly inside an element, joined.
 std::string ElementText(pugi::xml_node element);
 
-// The document as UTF-8 text, indented, without an XML declaration.
+// The document as UTF-8 text, indented, without an XML declaration. A value
+// XML cannot carry is written as XmlCarriedText gives it, so the text reads back.
 std::string XmlText(const pugi::xml_document& doc);
 
-// The document as UTF-8 text with no indentation at all.
+// The document as UTF-8 text with no indentation at all; values as XmlText writes them.
 std::string XmlTextRaw(const pugi::xml_document& doc);
 
 }  // namespace rudoridavu

@@ -221,11 +221,11 @@ TEST_F(AccessTablesFile, MissingSectionReadsAsAnEmptyTable) {
   EXPECT_EQ(read.tables.write[0].IP_Address_Slave_ID, "1.2.3.4");
 }
 
-TEST_F(AccessTablesFile, DeclarationBeforeTheRootIsTakenAsTheRoot) {
+TEST_F(AccessTablesFile, DeclarationBeforeTheRootIsSkipped) {
   AccessTablesFileRead read = Read("<?xml version=\"1.0\"?><BACnet_Master_Access><BACnet_Read>" +
                                    ReadRowElement("1.2.3.4") + "</BACnet_Read></BACnet_Master_Access>");
   EXPECT_EQ(read.state, XmlLoadState::Loaded);
-  EXPECT_EQ(read.tables.read[0], BACnet_Read_Row{});
+  EXPECT_EQ(read.tables.read[0].IP_Address_Slave_ID, "1.2.3.4");
 }
 
 TEST_F(AccessTablesFile, WriteIntoAMissingFolderFailsWithAReason) {
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "<Par_Gen><Inner><BACnet_Master_Type>1</BACnet_Master_Type></Inner></Par_Gen>", 0, true},
         TypeCase{"Malformed", "<Par_Gen><BACnet_Master_Type>1</BACnet_Master_Type>", 0, true},
         TypeCase{"DeclarationFirst",
-                 "<?xml version=\"1.0\"?><Par_Gen><BACnet_Master_Type>1</BACnet_Master_Type></Par_Gen>", 0, true}),
+                 "<?xml version=\"1.0\"?><Par_Gen><BACnet_Master_Type>1</BACnet_Master_Type></Par_Gen>", 1, false}),
     [](const testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "comm/ParGenFile.h"
 #include "compiler/CompileProject.h"
 #include "ui/TableGrid.h"
+#include "support/XmlCases.h"
 #include "ui/UiStyle.h"
 #include "uisupport/WindowTest.h"
 
@@ -484,6 +485,24 @@ TEST_F(AccessEditor, AnUnreadableAccessFileIsReportedAndReplacedOnlyWithConsent)
   EXPECT_FALSE(window->isVisible());
   EXPECT_NE(test::ReadFile(workspace.BACnetAccessPath()), broken);
 }
+
+class AccessEditorMalformedFile : public AccessEditor, public testing::WithParamInterface<test::MalformedXmlCase> {};
+
+TEST_P(AccessEditorMalformedFile, IsReportedWhereItFailsAndKeptUnlessTheUserAgrees) {
+  test::WriteFile(workspace.BACnetAccessPath(), GetParam().text);
+  Show();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(kinds[0], ui::MessageKind::Error);
+  EXPECT_EQ(messages[0].toStdString(), GetParam().Refusal(workspace.BACnetAccessPath()));
+
+  answerYes = false;
+  Click(window->Btn_OK);
+  EXPECT_EQ(kinds.back(), ui::MessageKind::Question);
+  EXPECT_EQ(FileText(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Xml, AccessEditorMalformedFile, testing::ValuesIn(test::MalformedXmlCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccessEditor, AClickOnACheckBoxMakesItTheCellThatSpaceTicks) {
   AccessTables tables;

@@ -25,6 +25,7 @@
 #include "comm/UParGen.h"
 #include "platform/Folders.h"
 #include "ui/UiStyle.h"
+#include "support/XmlCases.h"
 #include "uisupport/WindowTest.h"
 
 namespace rudoridavu {
@@ -405,6 +406,24 @@ TEST_F(ParGenWindow, OkOnAReadOnlyFileShowsWhyAndLeavesTheFile) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(FileText(), before);
 }
+
+class ParGenWindowMalformedFile : public ParGenWindow, public testing::WithParamInterface<test::MalformedXmlCase> {};
+
+TEST_P(ParGenWindowMalformedFile, IsReportedWhereItFailsAndKeptUnlessTheUserAgrees) {
+  test::WriteFile(workspace.ParGenPath(), GetParam().text);
+  window->show();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(kinds[0], ui::MessageKind::Error);
+  EXPECT_EQ(messages[0].toStdString(), GetParam().Refusal(workspace.ParGenPath()));
+
+  answerYes = false;
+  Click("Btn_OK");
+  EXPECT_EQ(kinds.back(), ui::MessageKind::Question);
+  EXPECT_EQ(FileText(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Xml, ParGenWindowMalformedFile, testing::ValuesIn(test::MalformedXmlCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParGenWindow, SetLangTakesTheChangedTexts) {
   texts.Set(405, "Tipo");

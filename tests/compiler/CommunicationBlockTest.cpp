@@ -62,13 +62,13 @@ TEST_F(ParGenCompile, RootOnlyFileGivesEveryFallBack) {
   EXPECT_EQ(BankChecksum(images.esp32), 7428u);
 }
 
-TEST_F(ParGenCompile, DeclarationBeforeTheRootIsTakenAsTheRoot) {
-  Bank1Images rootOnly = Compile("");
+TEST_F(ParGenCompile, DeclarationBeforeTheRootIsSkipped) {
+  Bank1Images plain = CompileText("<Par_Gen><BACnet_Master_Type>1</BACnet_Master_Type></Par_Gen>");
   Bank1Images declared =
       CompileText("<?xml version=\"1.0\"?><Par_Gen><BACnet_Master_Type>1</BACnet_Master_Type></Par_Gen>");
-  EXPECT_EQ(declared.read.bankType, 0);
-  EXPECT_EQ(declared.standard, rootOnly.standard);
-  EXPECT_EQ(declared.esp32, rootOnly.esp32);
+  EXPECT_EQ(declared.read.bankType, 1);
+  EXPECT_EQ(declared.standard, plain.standard);
+  EXPECT_EQ(declared.esp32, plain.esp32);
 }
 
 TEST_F(ParGenCompile, MalformedFileReportsPathAndPositionAndChangesNothing) {

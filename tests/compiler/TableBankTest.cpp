@@ -149,8 +149,8 @@ TEST_F(AccessTablesCompile, MissingSectionsGiveNoRows) {
   EXPECT_EQ(ReadText("<BACnet_Master_Access><BACnet_Write>" + WriteRow(1) + "</BACnet_Write></BACnet_Master_Access>")
                 .rowCount,
             1u);
-  // The first node is the root, even when it is a comment.
-  EXPECT_EQ(ReadText("<!-- c -->" + test::AccessFile({ReadRow(1)}, {})).rowCount, 0u);
+  // The root element is read whatever comes before it.
+  EXPECT_EQ(ReadText("<!-- c -->" + test::AccessFile({ReadRow(1)}, {})).rowCount, 1u);
 }
 
 TEST_F(AccessTablesCompile, MalformedFileReportsPathAndPositionAndChangesNothing) {
