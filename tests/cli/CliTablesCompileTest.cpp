@@ -20,6 +20,12 @@ class SampleProject : public testing::Test {
   SampleProject() {
     std::filesystem::copy(kSample, project.path(), std::filesystem::copy_options::recursive);
   }
+  // A bank type outside the list can only come from a hand-edited file: params set refuses it.
+  void SetBankTypeInTheFile(int type) {
+    std::string parGen = test::ReadFile(project / "ParGen.xml");
+    parGen.replace(parGen.find("<BACnet_Master_Type>0<"), 22, "<BACnet_Master_Type>" + std::to_string(type) + "<");
+    test::WriteFile(project / "ParGen.xml", parGen);
+  }
   test::TempFolder project;
   std::string access = project / "BACnet_Master_Access.xml";
 };
@@ -78,9 +84,7 @@ TEST_F(SampleProject, MissingBACnetTypeIsAWarningOnStandardError) {
 }
 
 TEST_F(SampleProject, BankTypeSevenWritesTheFilesAndExitsThree) {
-  std::string parGen = test::ReadFile(project / "ParGen.xml");
-  parGen.replace(parGen.find("<BACnet_Master_Type>0<"), 22, "<BACnet_Master_Type>7<");
-  test::WriteFile(project / "ParGen.xml", parGen);
+  SetBankTypeInTheFile(7);
   std::filesystem::remove_all(project / "bin");
   test::CliRun run = RunCli({"compile", project.path()});
   EXPECT_EQ(run.exitCode, 3);
@@ -95,7 +99,7 @@ TEST_F(SampleProject, BankFileThatCannotBeWrittenReplacesNoneAndExitsTwoWhatever
   ASSERT_EQ(RunCli({"compile", project.path()}).exitCode, 0);
   const std::string bank1 = test::ReadFile(project / "bin/bank1.bin");
   const std::string bank2 = test::ReadFile(project / "bin/bank2.bin");
-  ASSERT_EQ(RunCli({"params", "set", project.path(), "BACnet_Master_Type=7"}).exitCode, 0);
+  SetBankTypeInTheFile(7);
   std::filesystem::remove(project / "bin/bank1_ESP32.bin");
   test::MakeFolders(project / "bin/bank1_ESP32.bin/in the way");
 
