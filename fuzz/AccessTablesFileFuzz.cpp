@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Require(read.state != XmlLoadState::Missing, "bytes are never a missing file");
   fuzz::Require(read.tables.read.size() == kTableRows && read.tables.write.size() == kTableRows,
                 "the tables keep their row count");
-  for (int type : {AppBACnetIP, AppBACnetMSTP, 2}) {
+  for (int type : {0, 1, 2}) {  // BACnet/IP, MS/TP and the third type
     read.tables.App_BACnet_Type = type;
     Controllo_dati(read.tables, fuzz::DefaultTexts(), ',');
     Controllo_dati(read.tables, fuzz::DefaultTexts(), '.');

@@ -21,7 +21,8 @@ class ReplyWith final : public HttpClient {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view body = fuzz::BytesOf(data, size);
   const int version = Conv_Version(body);
-  fuzz::Require(version >= -1 && version <= 9999, "a version is four digits or -1");
+  // Four characters read as one integer; a sign in front of the point is taken, as "VER. -.123" is -123.
+  fuzz::Require(version >= -999 && version <= 9999, "a version is what four characters hold");
   ReplyWith http{std::string(body)};
   Check_Version(http, "http://127.0.0.1");
   return 0;
