@@ -3,7 +3,6 @@
 // it is the access file alone). The compiler reads files only, so both are
 // written to a folder in memory (/dev/shm) for every input.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
