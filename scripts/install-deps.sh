@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   locales  # language definitions: a test builds a collation from them
+  clang libclang-rt-dev  # libFuzzer and clang's sanitizer runtimes, for scripts/fuzz.sh
 )
 
 missing=()

@@ -41,12 +41,8 @@ void ReadKey(const SettingKey& key, pugi::xml_node root, StoredSettings& setting
   if (key.flag != nullptr) settings.*key.flag = text == "1";
 }
 
-}  // namespace
-
-SettingsRead ReadSettingsFile(const std::string& path) {
+SettingsRead SettingsOf(const XmlLoad& load, const pugi::xml_document& doc) {
   SettingsRead result;
-  pugi::xml_document doc;
-  XmlLoad load = LoadXmlFile(path, doc);
   if (load.state == XmlLoadState::Missing) return result;
   if (load.state == XmlLoadState::Failed) {
     result.state = SettingsFileState::Failed;
@@ -60,6 +56,20 @@ SettingsRead ReadSettingsFile(const std::string& path) {
   if (root.type() != pugi::node_element) return result;
   for (const SettingKey& key : SettingKeys()) ReadKey(key, root, result.settings);
   return result;
+}
+
+}  // namespace
+
+SettingsRead ReadSettingsFile(const std::string& path) {
+  pugi::xml_document doc;
+  const XmlLoad load = LoadXmlFile(path, doc);
+  return SettingsOf(load, doc);
+}
+
+SettingsRead ReadSettingsBytes(const std::string& bytes, const std::string& name) {
+  pugi::xml_document doc;
+  const XmlLoad load = LoadXmlBytes(bytes, name, doc);
+  return SettingsOf(load, doc);
 }
 
 std::string KeptSettingsFilePath(const std::string& path, int copy) {

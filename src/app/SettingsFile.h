@@ -32,6 +32,9 @@ inline constexpr const char* kSettingsFileName = "Rudoridavu.xml";
 // a file that is missing or cannot be parsed gives the defaults throughout.
 SettingsRead ReadSettingsFile(const std::string& path);
 
+// As ReadSettingsFile, for the bytes of a file already read; name stands for the file in errors.
+SettingsRead ReadSettingsBytes(const std::string& bytes, const std::string& name);
+
 // Where the copy-th malformed settings file is kept, counted from 1:
 // "Rudoridavu.xml.bad", then "Rudoridavu.xml.bad2", ".bad3" ...
 std::string KeptSettingsFilePath(const std::string& path, int copy);

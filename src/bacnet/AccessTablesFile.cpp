@@ -51,6 +51,21 @@ void WriteRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attrib
   }
 }
 
+// The tables of a loaded access file; reset tables when the load failed or found no file.
+AccessTablesFileRead TablesOf(std::optional<int> bacnetType, const XmlLoad& load, const pugi::xml_document& doc) {
+  AccessTablesFileRead result;
+  result.bacnetTypeNotice = !bacnetType;
+  result.tables.App_BACnet_Type = bacnetType.value_or(AppBACnetIP);
+  result.state = load.state;
+  result.error = load.error;
+  if (load.state != XmlLoadState::Loaded) return result;
+
+  pugi::xml_node root = DocumentElement(doc);
+  ReadRows(ElementChild(root, kReadSection), ReadRowAttributes(), result.tables.read);
+  ReadRows(ElementChild(root, kWriteSection), WriteRowAttributes(), result.tables.write);
+  return result;
+}
+
 }  // namespace
 
 std::optional<int> ReadAppBACnetType(const std::string& parGenPath) {
@@ -62,21 +77,17 @@ std::optional<int> ReadAppBACnetType(const std::string& parGenPath) {
 }
 
 AccessTablesFileRead ReadAccessTablesFile(const std::string& parGenPath, const std::string& accessPath) {
-  AccessTablesFileRead result;
   const std::optional<int> type = ReadAppBACnetType(parGenPath);
-  result.bacnetTypeNotice = !type;
-  result.tables.App_BACnet_Type = type.value_or(AppBACnetIP);
-
   pugi::xml_document doc;
-  XmlLoad load = LoadXmlFile(accessPath, doc);
-  result.state = load.state;
-  result.error = load.error;
-  if (load.state != XmlLoadState::Loaded) return result;
+  const XmlLoad load = LoadXmlFile(accessPath, doc);
+  return TablesOf(type, load, doc);
+}
 
-  pugi::xml_node root = DocumentElement(doc);
-  ReadRows(ElementChild(root, kReadSection), ReadRowAttributes(), result.tables.read);
-  ReadRows(ElementChild(root, kWriteSection), WriteRowAttributes(), result.tables.write);
-  return result;
+AccessTablesFileRead ReadAccessTablesBytes(std::optional<int> bacnetType, const std::string& bytes,
+                                           const std::string& name) {
+  pugi::xml_document doc;
+  const XmlLoad load = LoadXmlBytes(bytes, name, doc);
+  return TablesOf(bacnetType, load, doc);
 }
 
 std::string AccessTablesText(const AccessTables& tables) {

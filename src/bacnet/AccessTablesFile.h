@@ -31,6 +31,11 @@ std::optional<int> ReadAppBACnetType(const std::string& parGenPath);
 // file gives reset tables; one that cannot be parsed gives Failed and reset tables.
 AccessTablesFileRead ReadAccessTablesFile(const std::string& parGenPath, const std::string& accessPath);
 
+// As ReadAccessTablesFile, for the BACnet type already read (ReadAppBACnetType)
+// and the bytes of the access file already read; name stands for the file in errors.
+AccessTablesFileRead ReadAccessTablesBytes(std::optional<int> bacnetType, const std::string& bytes,
+                                           const std::string& name);
+
 // The whole file: the root BACnet_Master_Access, the version comment after it,
 // BACnet_Read then BACnet_Write with one row per table row up to the table end,
 // every attribute present; no declaration, no indentation.

@@ -75,22 +75,26 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines) {
   return read;
 }
 
-EdeFileRead Load_EDE_File(const std::string& EDE_File) {
-  std::string bytes;
-  std::string error;
-  if (!ReadFileBytes(EDE_File, bytes, error)) {
-    return Failed(Exists(EDE_File) ? EdeLoadState::Unreadable : EdeLoadState::Missing, error);
-  }
+EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {
   // Every listed object is a record of its own: a file of millions of short
   // lines can ask for more memory than there is, which is a result, not a crash.
   try {
     const DecodedText text = DecodeText(bytes);
     return ReadEdeLines(LineViews(text.utf8));
   } catch (const std::bad_alloc&) {
-    return Failed(EdeLoadState::Unreadable, "cannot read " + EDE_File + ": not enough memory for its objects");
+    return Failed(EdeLoadState::Unreadable, "cannot read " + name + ": not enough memory for its objects");
   } catch (const std::length_error&) {
-    return Failed(EdeLoadState::Unreadable, "cannot read " + EDE_File + ": not enough memory for its objects");
+    return Failed(EdeLoadState::Unreadable, "cannot read " + name + ": not enough memory for its objects");
   }
+}
+
+EdeFileRead Load_EDE_File(const std::string& EDE_File) {
+  std::string bytes;
+  std::string error;
+  if (!ReadFileBytes(EDE_File, bytes, error)) {
+    return Failed(Exists(EDE_File) ? EdeLoadState::Unreadable : EdeLoadState::Missing, error);
+  }
+  return ReadEdeBytes(bytes, EDE_File);
 }
 
 }  // namespace rudoridavu

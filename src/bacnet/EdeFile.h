@@ -31,10 +31,14 @@ struct EdeFileRead {
 // selection (completed from the Melcohit columns in a Melcohit file).
 EdeFileRead ReadEdeLines(std::span<const std::string_view> lines);
 
-// Reads the file whatever its encoding (UTF-8 with or without mark, UTF-16
-// with mark, else Windows-1252) and line ends, then lists its objects as
-// ReadEdeLines does. A file that is missing or cannot be read, or whose objects
-// do not fit in memory, gives that state, the reason and no objects; never throws.
+// Decodes the bytes of an EDE file whatever their encoding (UTF-8 with or
+// without mark, UTF-16 with mark, else Windows-1252) and line ends, then lists
+// its objects as ReadEdeLines does. Objects that do not fit in memory give
+// Unreadable, the reason (naming the file by name) and no objects; never throws.
+EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name);
+
+// Reads the file and lists its objects as ReadEdeBytes does. A file that is
+// missing or cannot be read gives that state, the reason and no objects.
 EdeFileRead Load_EDE_File(const std::string& EDE_File);
 
 }  // namespace rudoridavu

@@ -16,12 +16,9 @@ std::string StoredForm(ValueForm form, std::string text) {
   return text;
 }
 
-}  // namespace
-
-ParGenRead ReadParGen(const std::string& path) {
+// The settings of a loaded file; defaults throughout when the load failed or found no file.
+ParGenRead ParametersOf(const XmlLoad& load, const pugi::xml_document& doc) {
   ParGenRead result;
-  pugi::xml_document doc;
-  XmlLoad load = LoadXmlFile(path, doc);
   result.state = load.state;
   result.error = load.error;
   if (load.state != XmlLoadState::Loaded) return result;
@@ -34,6 +31,20 @@ ParGenRead ReadParGen(const std::string& path) {
     result.parameters.values[i] = StoredForm(info.form, ElementText(element));
   }
   return result;
+}
+
+}  // namespace
+
+ParGenRead ReadParGen(const std::string& path) {
+  pugi::xml_document doc;
+  const XmlLoad load = LoadXmlFile(path, doc);
+  return ParametersOf(load, doc);
+}
+
+ParGenRead ReadParGenBytes(const std::string& bytes, const std::string& name) {
+  pugi::xml_document doc;
+  const XmlLoad load = LoadXmlBytes(bytes, name, doc);
+  return ParametersOf(load, doc);
 }
 
 std::string ParGenText(const CommunicationParameters& parameters) {

@@ -18,6 +18,9 @@ struct ParGenRead {
 // gives all defaults; a file that cannot be parsed gives Failed (and defaults).
 ParGenRead ReadParGen(const std::string& path);
 
+// As ReadParGen, for the bytes of a file already read; name stands for the file in errors.
+ParGenRead ReadParGenBytes(const std::string& bytes, const std::string& name);
+
 // The whole file: the root Par_Gen with the 40 elements in order, then the
 // version comment; no declaration, no indentation.
 std::string ParGenText(const CommunicationParameters& parameters);

@@ -84,10 +84,14 @@ int ApplyLanguageText(StringTable& table, std::string_view text) {
   return applied;
 }
 
+int ApplyLanguageBytes(StringTable& table, std::string_view bytes) {
+  return ApplyLanguageText(table, DecodeText(bytes).utf8);
+}
+
 bool LoadLanguageFile(StringTable& table, const std::string& path, std::string& error) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes, error)) return false;
-  ApplyLanguageText(table, DecodeText(bytes).utf8);
+  ApplyLanguageBytes(table, bytes);
   return true;
 }
 

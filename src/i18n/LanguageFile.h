@@ -18,6 +18,9 @@ bool ApplyLanguageLine(StringTable& table, std::string_view line);
 // Applies every line of a decoded language file, in order; returns how many took.
 int ApplyLanguageText(StringTable& table, std::string_view text);
 
+// Decodes the bytes of a language file (DecodeText) and applies its lines; returns how many took.
+int ApplyLanguageBytes(StringTable& table, std::string_view bytes);
+
 // Applies the language file at path over the current texts. False with a reason
 // naming the file when it cannot be read; the table then keeps what it had.
 bool LoadLanguageFile(StringTable& table, const std::string& path, std::string& error);

@@ -310,7 +310,19 @@ int LoadWithLittleMemory(const std::string& path) {
   return reported ? 0 : 1;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST_F(EdeFile, AFileWhoseObjectsDoNotFitInMemoryIsReportedNotThrown) {
+  if (kAddressSanitizer) {
+    GTEST_SKIP() << "the address sanitizer holds terabytes of address space for its shadow, so no address-space limit "
+                    "can be set, and its allocator ends the program instead of throwing std::bad_alloc";
+  }
   std::string text = "#mandatory;mandatory\n# titles\n";
   for (int i = 0; i < 2000000; ++i) text += ";;;0;\n";  // 2,000,000 analog inputs: more than 1 GB of records
   const std::string path = folder / "huge.csv";
