@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets of fuzz/ with clang into build-fuzz and runs
 # each for SECONDS (default 30), as many at a time as there are cores.
 #   ./scripts/fuzz.sh [SECONDS] [TARGET...]
-# Each starts from its seeds in fuzz/corpus/<target>; the inputs it finds are
+# Each starts from its seeds in fuzz/corpus/<target> (with the words of
+# fuzz/dict/<target>.dict, where there is one); the inputs it finds are
 # kept in build-fuzz/corpus/<target>, a crashing input in build-fuzz/crashes/<target>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,10 +25,12 @@ fi
 run_target() {
   local target=$1
   local log="build-fuzz/logs/$target.log"
+  local options=()
+  if [[ -f "fuzz/dict/$target.dict" ]]; then options=(-dict="fuzz/dict/$target.dict"); fi
   mkdir -p build-fuzz/logs "build-fuzz/corpus/$target" "build-fuzz/crashes/$target"
   # -timeout: an input that takes this long is a hang and fails the run like a crash.
   if "build-fuzz/bin/$target" -max_total_time="$seconds" -timeout=25 -artifact_prefix="build-fuzz/crashes/$target/" \
-    "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
+    "${options[@]}" "build-fuzz/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
     echo "$target: $(grep -o 'Done [0-9]* runs' "$log" | tail -n 1) in $seconds s"
   else
     echo "$target: FAILED (input kept in build-fuzz/crashes/$target/)"
