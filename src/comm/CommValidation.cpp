@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "comm/SettingRanges.h"
 #include "platform/IntegerText.h"
 
 namespace rudoridavu {
@@ -10,8 +11,8 @@ namespace {
 constexpr std::int64_t kForbiddenPort = 10000;
 
 enum class Rule {
-  Range,         // min..max
-  GatewayRange,  // min..max, only while the gateway switch is set
+  Range,         // within the range
+  GatewayRange,  // within the range, only while the gateway switch is set
   Port,          // 0..65535 and not 10000
   DeviceName,    // lower-case letters and digits
   IAmPeriod,     // 0, or 60..3600
@@ -20,40 +21,39 @@ enum class Rule {
 struct Check {
   CommSetting setting;
   Rule rule;
-  std::int64_t min;
-  std::int64_t max;
+  SettingRange range;
   int slot;
   CommSetting gatewaySwitch = BACnet_Master_EN_GAT;
 };
 
 const std::vector<Check>& BACnetIPChecks() {
   static const std::vector<Check> checks = {
-      {BACnet_Master_IP1, Rule::Range, 0, 255, 425},
-      {BACnet_Master_IP2, Rule::Range, 0, 255, 426},
-      {BACnet_Master_IP3, Rule::Range, 0, 255, 427},
-      {BACnet_Master_IP4, Rule::Range, 0, 255, 428},
-      {BACnet_Master_SM1, Rule::Range, 0, 255, 429},
-      {BACnet_Master_SM2, Rule::Range, 0, 255, 430},
-      {BACnet_Master_SM3, Rule::Range, 0, 255, 431},
-      {BACnet_Master_SM4, Rule::Range, 0, 255, 432},
-      {BACnet_Master_GAT1, Rule::GatewayRange, 0, 255, 433, BACnet_Master_EN_GAT},
-      {BACnet_Master_GAT2, Rule::GatewayRange, 0, 255, 434, BACnet_Master_EN_GAT},
-      {BACnet_Master_GAT3, Rule::GatewayRange, 0, 255, 435, BACnet_Master_EN_GAT},
-      {BACnet_Master_GAT4, Rule::GatewayRange, 0, 255, 436, BACnet_Master_EN_GAT},
-      {BACnet_Master_Port, Rule::Port, 0, 65535, 437},
-      {BACnet_Master_IP_Device_Name, Rule::DeviceName, 0, 0, 447},
-      {BACnet_Master_Dev_Instance, Rule::Range, 0, 4194303, 438},
-      {BACnet_Master_Send_IAm, Rule::IAmPeriod, 60, 3600, 2730},
+      {BACnet_Master_IP1, Rule::Range, kOctetRange, 425},
+      {BACnet_Master_IP2, Rule::Range, kOctetRange, 426},
+      {BACnet_Master_IP3, Rule::Range, kOctetRange, 427},
+      {BACnet_Master_IP4, Rule::Range, kOctetRange, 428},
+      {BACnet_Master_SM1, Rule::Range, kOctetRange, 429},
+      {BACnet_Master_SM2, Rule::Range, kOctetRange, 430},
+      {BACnet_Master_SM3, Rule::Range, kOctetRange, 431},
+      {BACnet_Master_SM4, Rule::Range, kOctetRange, 432},
+      {BACnet_Master_GAT1, Rule::GatewayRange, kOctetRange, 433, BACnet_Master_EN_GAT},
+      {BACnet_Master_GAT2, Rule::GatewayRange, kOctetRange, 434, BACnet_Master_EN_GAT},
+      {BACnet_Master_GAT3, Rule::GatewayRange, kOctetRange, 435, BACnet_Master_EN_GAT},
+      {BACnet_Master_GAT4, Rule::GatewayRange, kOctetRange, 436, BACnet_Master_EN_GAT},
+      {BACnet_Master_Port, Rule::Port, kPortRange, 437},
+      {BACnet_Master_IP_Device_Name, Rule::DeviceName, {0, 0}, 447},
+      {BACnet_Master_Dev_Instance, Rule::Range, kDeviceInstanceRange, 438},
+      {BACnet_Master_Send_IAm, Rule::IAmPeriod, {60, kLongestIAmPeriod}, 2730},
   };
   return checks;
 }
 
 const std::vector<Check>& BACnetMSTPChecks() {
   static const std::vector<Check> checks = {
-      {BACnet_Master_Ser_MAC_Address, Rule::Range, 0, 127, 439},
-      {BACnet_Master_Ser_Max_Master, Rule::Range, 1, 127, 440},
-      {BACnet_Master_Ser_Max_Info_Frames, Rule::Range, 1, 100, 441},
-      {BACnet_Master_Ser_Dev_Instance, Rule::Range, 0, 4194303, 557},
+      {BACnet_Master_Ser_MAC_Address, Rule::Range, kMstpMacAddressRange, 439},
+      {BACnet_Master_Ser_Max_Master, Rule::Range, kMstpMaxMasterRange, 440},
+      {BACnet_Master_Ser_Max_Info_Frames, Rule::Range, kMstpMaxInfoFramesRange, 441},
+      {BACnet_Master_Ser_Dev_Instance, Rule::Range, kDeviceInstanceRange, 557},
   };
   return checks;
 }
@@ -62,18 +62,18 @@ const std::vector<Check>& BACnetMSTPChecks() {
 // with the BACnet/IP port).
 const std::vector<Check>& ModbusTCPChecks() {
   static const std::vector<Check> checks = {
-      {Modbus_TCP_Slave_IP1, Rule::Range, 0, 255, 521},
-      {Modbus_TCP_Slave_IP2, Rule::Range, 0, 255, 522},
-      {Modbus_TCP_Slave_IP3, Rule::Range, 0, 255, 523},
-      {Modbus_TCP_Slave_IP4, Rule::Range, 0, 255, 524},
-      {Modbus_TCP_Slave_SM1, Rule::Range, 0, 255, 525},
-      {Modbus_TCP_Slave_SM2, Rule::Range, 0, 255, 526},
-      {Modbus_TCP_Slave_SM3, Rule::Range, 0, 255, 527},
-      {Modbus_TCP_Slave_SM4, Rule::Range, 0, 255, 528},
-      {Modbus_TCP_Slave_GAT1, Rule::GatewayRange, 0, 255, 529, Modbus_TCP_Slave_EN_GAT},
-      {Modbus_TCP_Slave_GAT2, Rule::GatewayRange, 0, 255, 530, Modbus_TCP_Slave_EN_GAT},
-      {Modbus_TCP_Slave_GAT3, Rule::GatewayRange, 0, 255, 531, Modbus_TCP_Slave_EN_GAT},
-      {Modbus_TCP_Slave_GAT4, Rule::GatewayRange, 0, 255, 532, Modbus_TCP_Slave_EN_GAT},
+      {Modbus_TCP_Slave_IP1, Rule::Range, kOctetRange, 521},
+      {Modbus_TCP_Slave_IP2, Rule::Range, kOctetRange, 522},
+      {Modbus_TCP_Slave_IP3, Rule::Range, kOctetRange, 523},
+      {Modbus_TCP_Slave_IP4, Rule::Range, kOctetRange, 524},
+      {Modbus_TCP_Slave_SM1, Rule::Range, kOctetRange, 525},
+      {Modbus_TCP_Slave_SM2, Rule::Range, kOctetRange, 526},
+      {Modbus_TCP_Slave_SM3, Rule::Range, kOctetRange, 527},
+      {Modbus_TCP_Slave_SM4, Rule::Range, kOctetRange, 528},
+      {Modbus_TCP_Slave_GAT1, Rule::GatewayRange, kOctetRange, 529, Modbus_TCP_Slave_EN_GAT},
+      {Modbus_TCP_Slave_GAT2, Rule::GatewayRange, kOctetRange, 530, Modbus_TCP_Slave_EN_GAT},
+      {Modbus_TCP_Slave_GAT3, Rule::GatewayRange, kOctetRange, 531, Modbus_TCP_Slave_EN_GAT},
+      {Modbus_TCP_Slave_GAT4, Rule::GatewayRange, kOctetRange, 532, Modbus_TCP_Slave_EN_GAT},
   };
   return checks;
 }
@@ -87,13 +87,13 @@ std::int64_t NumberOf(const CommunicationParameters& parameters, CommSetting set
 
 bool Passes(const Check& check, const CommunicationParameters& parameters) {
   const std::int64_t value = NumberOf(parameters, check.setting);
+  const bool inRange = value >= check.range.lowest && value <= check.range.highest;
   switch (check.rule) {
-    case Rule::Range: return value >= check.min && value <= check.max;
-    case Rule::GatewayRange:
-      return !parameters.GatewaySet(check.gatewaySwitch) || (value >= check.min && value <= check.max);
-    case Rule::Port: return value >= check.min && value <= check.max && value != kForbiddenPort;
+    case Rule::Range: return inRange;
+    case Rule::GatewayRange: return !parameters.GatewaySet(check.gatewaySwitch) || inRange;
+    case Rule::Port: return inRange && value != kForbiddenPort;
     case Rule::DeviceName: return !Check_Device_Name(parameters[check.setting]);
-    case Rule::IAmPeriod: return value == 0 || (value >= check.min && value <= check.max);
+    case Rule::IAmPeriod: return value == 0 || inRange;
   }
   return false;
 }
@@ -142,7 +142,8 @@ std::optional<CheckFault> Controllo_Dati(const CommunicationParameters& paramete
   if (auto fault = FirstFault(ModbusTCPChecks(), parameters, texts)) return fault;
 
   const std::int64_t port = NumberOf(parameters, Modbus_TCP_Slave_Port);
-  const bool portOk = port >= 0 && port <= 65535 && port != kForbiddenPort && (!bacnetPort || port != *bacnetPort);
+  const bool portOk = port >= kPortRange.lowest && port <= kPortRange.highest && port != kForbiddenPort &&
+                      (!bacnetPort || port != *bacnetPort);
   if (!portOk) return CheckFault{kModbusPortSlot, ModbusPortMessage(texts[kModbusPortSlot], bacnetPort)};
   return std::nullopt;
 }

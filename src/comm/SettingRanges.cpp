@@ -14,32 +14,29 @@ struct RangeRun {
   SettingRange range;
 };
 
-constexpr SettingRange kOctet{0, 255};
 constexpr SettingRange kSwitch{0, 1};
-constexpr SettingRange kPort{0, 65535};
-constexpr SettingRange kDeviceInstance{0, 4194303};
 // Kept in tenths of a millisecond in a 32-bit field.
 constexpr SettingRange kPollingTime{0, 0xFFFFFFFF / 10};
 
 constexpr RangeRun kRanges[] = {
     {BACnet_Master_Type, BACnet_Master_Type, {0, LastPosition(kBACnetTypes.size())}},
-    {BACnet_Master_IP1, BACnet_Master_SM4, kOctet},
+    {BACnet_Master_IP1, BACnet_Master_SM4, kOctetRange},
     {BACnet_Master_EN_GAT, BACnet_Master_EN_GAT, kSwitch},
-    {BACnet_Master_GAT1, BACnet_Master_GAT4, kOctet},
-    {BACnet_Master_Port, BACnet_Master_Port, kPort},
-    {BACnet_Master_Dev_Instance, BACnet_Master_Dev_Instance, kDeviceInstance},
+    {BACnet_Master_GAT1, BACnet_Master_GAT4, kOctetRange},
+    {BACnet_Master_Port, BACnet_Master_Port, kPortRange},
+    {BACnet_Master_Dev_Instance, BACnet_Master_Dev_Instance, kDeviceInstanceRange},
     {BACnet_Master_TimeOut_Polling, BACnet_Master_TimeOut_Polling, kPollingTime},
-    {BACnet_Master_Send_IAm, BACnet_Master_Send_IAm, {0, 3600}},
+    {BACnet_Master_Send_IAm, BACnet_Master_Send_IAm, {0, kLongestIAmPeriod}},
     {BACnet_Master_Ser_Baud, BACnet_Master_Ser_Baud, {0, LastPosition(kBaudRates.size())}},
     {BACnet_Master_Ser_Par, BACnet_Master_Ser_Par, {0, LastPosition(kParities.size())}},
-    {BACnet_Master_Ser_MAC_Address, BACnet_Master_Ser_MAC_Address, {0, 127}},
-    {BACnet_Master_Ser_Max_Master, BACnet_Master_Ser_Max_Master, {1, 127}},
-    {BACnet_Master_Ser_Max_Info_Frames, BACnet_Master_Ser_Max_Info_Frames, {1, 100}},
-    {BACnet_Master_Ser_Dev_Instance, BACnet_Master_Ser_Dev_Instance, kDeviceInstance},
-    {Modbus_TCP_Slave_IP1, Modbus_TCP_Slave_SM4, kOctet},
+    {BACnet_Master_Ser_MAC_Address, BACnet_Master_Ser_MAC_Address, kMstpMacAddressRange},
+    {BACnet_Master_Ser_Max_Master, BACnet_Master_Ser_Max_Master, kMstpMaxMasterRange},
+    {BACnet_Master_Ser_Max_Info_Frames, BACnet_Master_Ser_Max_Info_Frames, kMstpMaxInfoFramesRange},
+    {BACnet_Master_Ser_Dev_Instance, BACnet_Master_Ser_Dev_Instance, kDeviceInstanceRange},
+    {Modbus_TCP_Slave_IP1, Modbus_TCP_Slave_SM4, kOctetRange},
     {Modbus_TCP_Slave_EN_GAT, Modbus_TCP_Slave_EN_GAT, kSwitch},
-    {Modbus_TCP_Slave_GAT1, Modbus_TCP_Slave_GAT4, kOctet},
-    {Modbus_TCP_Slave_Port, Modbus_TCP_Slave_Port, kPort},
+    {Modbus_TCP_Slave_GAT1, Modbus_TCP_Slave_GAT4, kOctetRange},
+    {Modbus_TCP_Slave_Port, Modbus_TCP_Slave_Port, kPortRange},
 };
 
 }  // namespace

@@ -17,6 +17,15 @@ struct SettingRange {
   std::int64_t highest;
 };
 
+// The ranges the communication check holds the numbers to as well.
+inline constexpr SettingRange kOctetRange{0, 255};
+inline constexpr SettingRange kPortRange{0, 65535};
+inline constexpr SettingRange kDeviceInstanceRange{0, 4194303};
+inline constexpr std::int64_t kLongestIAmPeriod = 3600;
+inline constexpr SettingRange kMstpMacAddressRange{0, 127};
+inline constexpr SettingRange kMstpMaxMasterRange{1, 127};
+inline constexpr SettingRange kMstpMaxInfoFramesRange{1, 100};
+
 // nullopt for the device names, which take text.
 std::optional<SettingRange> AllowedRange(CommSetting setting);
 
