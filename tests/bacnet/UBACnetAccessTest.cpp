@@ -112,10 +112,14 @@ class AccessEditor : public test::WindowTest {
   QString Header(ui::TableGrid* grid, int column) {
     return grid->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
   }
-  // Edits a cell as a user does: F2, type over the text or pick the item, Enter.
-  void Type(ui::TableGrid* grid, int row, int column, const QString& text) {
+  // Puts the keyboard on a cell, as a click on it does.
+  void FocusCell(ui::TableGrid* grid, int row, int column) {
     grid->setFocus();
     grid->setCurrentIndex(grid->Model()->index(row, column));
+  }
+  // Edits a cell as a user does: F2, type over the text or pick the item, Enter.
+  void Type(ui::TableGrid* grid, int row, int column, const QString& text) {
+    FocusCell(grid, row, column);
     QTest::keyClick(grid, Qt::Key_F2);
     QWidget* editor = nullptr;
     if (auto* combo = grid->viewport()->findChild<QComboBox*>()) {
@@ -381,8 +385,7 @@ TEST_F(AccessEditorLeave, EscapeInACellDropsOnlyThatEdit) {
   Save(tables);
   Show();
   for (int column : {kMnemonic, kProperty}) {  // a line editor and an editable list
-    window->ACG1->setFocus();
-    window->ACG1->setCurrentIndex(window->ACG1->Model()->index(0, column));
+    FocusCell(window->ACG1, 0, column);
     QTest::keyClick(window->ACG1, Qt::Key_F2);
     ASSERT_TRUE(window->ACG1->IsEditing());
     auto* editor = window->ACG1->viewport()->findChild<QLineEdit*>();
@@ -403,8 +406,7 @@ TEST_F(AccessEditorLeave, EscapeInACellDropsOnlyThatEdit) {
 TEST_F(AccessEditor, EnterInTheGridStaysThereAndOutsideItIsOk) {
   Show();
   ui::TableGrid* grid = window->ACG1;
-  grid->setFocus();
-  grid->setCurrentIndex(grid->Model()->index(0, kEnable));
+  FocusCell(grid, 0, kEnable);
   QTest::keyClick(grid, Qt::Key_Return);
   EXPECT_TRUE(window->isVisible()) << "Enter on a check box must not press OK";
   EXPECT_FALSE(std::filesystem::exists(workspace.BACnetAccessPath()));
@@ -613,8 +615,7 @@ TEST_F(AccessEditorTableEnd, NoShowsTheFirstRowThatWouldBeLostAndWritesNothing) 
 TEST_F(AccessEditor, ListsAndListColumnsShowTheirLongestItemWhole) {
   Show();
   ui::TableGrid* read = window->ACG1;
-  read->setFocus();
-  read->setCurrentIndex(read->Model()->index(0, kProperty));
+  FocusCell(read, 0, kProperty);
   QTest::keyClick(read, Qt::Key_F2);
   auto* combo = read->viewport()->findChild<QComboBox*>();
   ASSERT_NE(combo, nullptr);
