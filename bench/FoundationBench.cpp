@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "i18n/LanguageFile.h"
 #include "i18n/StringTable.h"
 

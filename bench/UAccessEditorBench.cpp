@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ConfigurationProjects.h"
+#include "workspace/ConfigurationProjects.h"
 #include "app/UApplicationWindows.h"
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/UBACnetAccess.h"
 #include "comm/ParGenFile.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/UApplicationWindows.h"
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 
 namespace {

@@ -10,3 +10,7 @@ set(RUDORIDAVU_UPDATE_TOOL "${_update_tool}" CACHE STRING
     "File name of the Ethernet update tool in the application folder")
 set(RUDORIDAVU_JOB_CODE_1 "0x5A" CACHE STRING "First protection code of the update job file")
 set(RUDORIDAVU_JOB_CODE_2 "0xA5" CACHE STRING "Second protection code of the update job file")
+
+# The product's identity; the version is the project version.
+set(RUDORIDAVU_PRODUCT_CODE "CV40521")
+set(RUDORIDAVU_DOCUMENT_CODE "DK40521")

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "FuzzInput.h"
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 using namespace rudoridavu;
 

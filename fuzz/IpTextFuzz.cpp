@@ -1,7 +1,7 @@
 // The IPv4 readers: the table checks' address and endpoint readers and the
 // update window's address check.
 #include "FuzzInput.h"
-#include "app/IpText.h"
+#include "text/IpText.h"
 #include "update/ValidIp.h"
 
 using namespace rudoridavu;

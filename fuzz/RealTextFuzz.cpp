@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "FuzzInput.h"
-#include "app/RealText.h"
+#include "text/RealText.h"
 
 using namespace rudoridavu;
 

@@ -1,6 +1,6 @@
 // Rudoridavu.xml as the program reads it at start.
 #include "FuzzInput.h"
-#include "app/SettingsFile.h"
+#include "workspace/SettingsFile.h"
 
 using namespace rudoridavu;
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/UApplicationWindows.h"
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "ui/UiStyle.h"
 

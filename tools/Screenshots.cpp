@@ -11,7 +11,7 @@
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/USoftOptions.h"
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "bacnet/UBACnetAccess.h"
 #include "bacnet/UImportEDEFile.h"
 #include "comm/UParGen.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "i18n/LanguageFile.h"
 #include "i18n/StringTable.h"
 

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "BuildSettings.h"
-#include "app/ProductIdentity.h"
+#include "BuildSettings.h"
 #include "ui/LightButton.h"
 #include "ui/UiStyle.h"
 

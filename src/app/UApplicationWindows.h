@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/URudoridavueFirmWare.h"
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 
 namespace rudoridavu {

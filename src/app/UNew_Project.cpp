@@ -7,7 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/ConfigurationProjects.h"
+#include "workspace/ConfigurationProjects.h"
 #include "ui/Dialogs.h"
 #include "ui/LightButton.h"
 #include "ui/TitledDialogLayout.h"

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "ui/LanguageAware.h"
 

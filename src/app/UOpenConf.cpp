@@ -6,7 +6,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/ConfigurationProjects.h"
+#include "workspace/ConfigurationProjects.h"
 #include "ui/LightButton.h"
 #include "ui/TitledDialogLayout.h"
 #include "ui/TitlePanel.h"

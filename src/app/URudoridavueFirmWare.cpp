@@ -8,9 +8,9 @@
 #include <QThread>
 
 #include "BuildSettings.h"
-#include "app/ConfigurationProjects.h"
-#include "app/ProductIdentity.h"
-#include "app/RealText.h"
+#include "workspace/ConfigurationProjects.h"
+#include "BuildSettings.h"
+#include "text/RealText.h"
 #include "app/UAbout.h"
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"

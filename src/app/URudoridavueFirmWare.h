@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "platform/ProgramStart.h"
 #include "ui/LanguageAware.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstddef>
 
-#include "app/ProductIdentity.h"
-#include "platform/IntegerText.h"
-#include "platform/TextTrim.h"
+#include "BuildSettings.h"
+#include "text/IntegerText.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

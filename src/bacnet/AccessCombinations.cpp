@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "bacnet/BACnetNames.h"
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {

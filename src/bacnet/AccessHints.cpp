@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "bacnet/AccessCombinations.h"
-#include "platform/TextTrim.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

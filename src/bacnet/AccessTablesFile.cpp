@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <span>
 
+#include "BuildSettings.h"
 #include "comm/ParGenFile.h"
 #include "platform/AtomicFile.h"
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {

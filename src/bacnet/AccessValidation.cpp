@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-#include "app/IpText.h"
-#include "app/RealText.h"
+#include "text/IpText.h"
+#include "text/RealText.h"
 #include "bacnet/BACnetNames.h"
-#include "platform/IntegerText.h"
-#include "platform/TextTrim.h"
+#include "text/IntegerText.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

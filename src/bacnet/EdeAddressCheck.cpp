@@ -1,8 +1,8 @@
 #include "bacnet/EdeAddressCheck.h"
 
-#include "app/IpText.h"
+#include "text/IpText.h"
 #include "bacnet/AccessRows.h"
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bacnet/EdeObjectRules.h"
-#include "platform/IntegerText.h"
-#include "platform/TextTrim.h"
+#include "text/IntegerText.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

@@ -9,7 +9,7 @@
 #include "bacnet/EdeMelcohit.h"
 #include "bacnet/EdeObjectRules.h"
 #include "platform/TextFile.h"
-#include "platform/TextTrim.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

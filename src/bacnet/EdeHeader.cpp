@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/TextTrim.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bacnet/BACnetNames.h"
-#include "platform/IntegerText.h"
-#include "platform/TextTrim.h"
+#include "text/IntegerText.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

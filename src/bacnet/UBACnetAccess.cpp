@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <span>
 
-#include "app/GridRows.h"
-#include "app/RealText.h"
+#include "ui/GridRows.h"
+#include "text/RealText.h"
 #include "bacnet/AccessHints.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/AccessValidation.h"

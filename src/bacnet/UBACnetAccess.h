@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "bacnet/AccessRows.h"
 #include "i18n/StringTable.h"
 #include "ui/LanguageAware.h"

@@ -1,7 +1,7 @@
 #include "BuildSettings.h"
 #include "app/VersionCheck.h"
 #include "cli/CliCommon.h"
-#include "platform/TextTrim.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/RealText.h"
+#include "text/RealText.h"
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
 #include "compiler/CompileProject.h"

@@ -1,6 +1,6 @@
 #include <variant>
 
-#include "app/RealText.h"
+#include "text/RealText.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/AccessValidation.h"
 #include "bacnet/EdeAddressCheck.h"

@@ -1,4 +1,4 @@
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
 #include "platform/Folders.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "platform/Folders.h"
 
 namespace rudoridavu::cli {

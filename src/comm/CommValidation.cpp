@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "comm/SettingRanges.h"
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {

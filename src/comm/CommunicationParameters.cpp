@@ -1,6 +1,6 @@
 #include "comm/CommunicationParameters.h"
 
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 

@@ -1,5 +1,6 @@
 #include "comm/ParGenFile.h"
 
+#include "BuildSettings.h"
 #include "platform/AtomicFile.h"
 
 namespace rudoridavu {

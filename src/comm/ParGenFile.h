@@ -28,7 +28,4 @@ std::string ParGenText(const CommunicationParameters& parameters);
 // Replaces ParGen.xml whole; false with a reason, the old file then untouched.
 bool WriteParGen(const std::string& path, const CommunicationParameters& parameters, std::string& error);
 
-// The comment every project file carries after its root.
-inline constexpr const char* kVersionComment = "SW_VERSION = 1.202";
-
 }  // namespace rudoridavu

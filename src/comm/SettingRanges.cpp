@@ -1,6 +1,6 @@
 #include "comm/SettingRanges.h"
 
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {

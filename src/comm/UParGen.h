@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "comm/CommunicationParameters.h"
 #include "i18n/StringTable.h"
 #include "ui/LanguageAware.h"

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "compiler/DeviceName.h"
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "bacnet/BACnetNames.h"
 #include "compiler/RowTextRules.h"
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {

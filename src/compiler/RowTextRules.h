@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/TextTrim.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "platform/Folders.h"
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 #include "platform/TextFile.h"
-#include "platform/TextTrim.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

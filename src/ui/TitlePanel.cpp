@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/ProductIdentity.h"
+#include "BuildSettings.h"
 #include "ui/UiStyle.h"
 
 namespace rudoridavu::ui {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "platform/Clock.h"
 #include "platform/IcmpEcho.h"

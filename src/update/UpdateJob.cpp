@@ -83,7 +83,7 @@ struct FixedElement {
 };
 
 // The root's children before the address, and after it up to the protections.
-constexpr FixedElement kHead[] = {{"Version", "1000"}, {"Title", "Ruvelo - CV40521 Ethernet Update"}};
+constexpr FixedElement kHead[] = {{"Version", "1000"}, {"Title", kUpdateJobTitle}};
 constexpr FixedElement kPorts[] = {{"Application_Port", "10000"},
                                    {"Boot_Port", "2008"},
                                    {"Boot_Port_Sec", "2007"},

@@ -1,7 +1,7 @@
 #include "update/ValidIp.h"
 
-#include "platform/IntegerText.h"
-#include "platform/TextTrim.h"
+#include "text/IntegerText.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

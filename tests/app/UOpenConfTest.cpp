@@ -5,7 +5,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/ConfigurationProjects.h"
+#include "workspace/ConfigurationProjects.h"
 #include "app/UOpenConf.h"
 #include "uisupport/WindowTest.h"
 

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/ConfigurationProjects.h"
-#include "app/RealText.h"
+#include "workspace/ConfigurationProjects.h"
+#include "text/RealText.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/UBACnetAccess.h"
 #include "bacnet/UImportEDEFile.h"

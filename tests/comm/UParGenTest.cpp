@@ -19,7 +19,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/ConfigurationProjects.h"
+#include "workspace/ConfigurationProjects.h"
 #include "comm/CommValidation.h"
 #include "comm/ParGenFile.h"
 #include "comm/UParGen.h"

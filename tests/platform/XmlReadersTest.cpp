@@ -2,7 +2,7 @@
 // (communication settings, access tables, the compiler) and the settings file's.
 #include <gtest/gtest.h>
 
-#include "app/SettingsFile.h"
+#include "workspace/SettingsFile.h"
 #include "bacnet/AccessTablesFile.h"
 #include "comm/ParGenFile.h"
 #include "compiler/CompileProject.h"

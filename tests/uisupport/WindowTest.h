@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "support/TempFolder.h"
 #include "ui/Dialogs.h"

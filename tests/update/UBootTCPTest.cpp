@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "BuildSettings.h"
-#include "app/ConfigurationProjects.h"
+#include "workspace/ConfigurationProjects.h"
 #include "app/UApplicationWindows.h"
 #include "bacnet/AccessTablesFile.h"
 #include "comm/ParGenFile.h"

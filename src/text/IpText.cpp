@@ -1,9 +1,9 @@
-#include "app/IpText.h"
+#include "text/IpText.h"
 
 #include <optional>
 
-#include "platform/IntegerText.h"
-#include "platform/TextTrim.h"
+#include "text/IntegerText.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/RealText.h"
+#include "text/RealText.h"
 
 #include <cctype>
 #include <charconv>

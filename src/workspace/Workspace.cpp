@@ -1,9 +1,9 @@
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 
 #include "i18n/LanguageFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
-#include "platform/TextTrim.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 Workspace::Workspace(std::string appDir)
@@ -84,8 +84,9 @@ void Workspace::ChooseOpenConfiguration() {
 }
 
 void Workspace::Set_Files() {
+  // With no configuration open there is no project file: an empty path, never one at the root.
   for (std::size_t i = 0; i < kSectionFileNames.size(); ++i) {
-    ProjectFiles[i] = JoinPath(ActiveProjectDir, kSectionFileNames[i]);
+    ProjectFiles[i] = ActiveProjectDir.empty() ? std::string() : JoinPath(ActiveProjectDir, kSectionFileNames[i]);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsFile.h"
+#include "workspace/SettingsFile.h"
 #include "i18n/StringTable.h"
 
 namespace rudoridavu {
@@ -73,7 +73,7 @@ class Workspace {
   // Both that and an unreadable language file are reported, never thrown.
   StartUpReport StartUp(StringTable& texts, const StartUpOptions& options = {});
 
-  // Points every ProjectFiles entry into ActiveProjectDir.
+  // Points every ProjectFiles entry into ActiveProjectDir; all empty while no configuration is open.
   void Set_Files();
 
   // Writes the settings file from the current state; false with a reason.

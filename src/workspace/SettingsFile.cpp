@@ -1,4 +1,4 @@
-#include "app/SettingsFile.h"
+#include "workspace/SettingsFile.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/SettingsFile.h"
+#include "workspace/SettingsFile.h"
 #include "support/TempFolder.h"
 
 namespace rudoridavu {

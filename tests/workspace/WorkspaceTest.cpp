@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
 
@@ -24,6 +24,9 @@ TEST_F(WorkspaceStartUp, FirstRunInAnEmptyFolder) {
   for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"}) EXPECT_TRUE(FolderExists(app / folder)) << folder;
   EXPECT_FALSE(workspace.IsConfigurationOpen());
   EXPECT_EQ(workspace.ActiveProjectName, "");
+  // No configuration, no project file: never a path at the file-system root.
+  EXPECT_EQ(workspace.ParGenPath(), "");
+  EXPECT_EQ(workspace.BACnetAccessPath(), "");
   EXPECT_EQ(workspace.LastIpAddress, "192.168.2.205");
   EXPECT_EQ(workspace.LanguageName, "English");
   EXPECT_FALSE(workspace.UpdateTimerWanted());
@@ -62,7 +65,7 @@ TEST_F(WorkspaceStartUp, ForgetsAConfigurationWhoseFolderIsGone) {
   EXPECT_FALSE(workspace.IsConfigurationOpen());
   EXPECT_EQ(workspace.ActiveProjectName, "");
   EXPECT_EQ(workspace.EdeFilePath, "/kept/as/read");
-  EXPECT_EQ(workspace.ParGenPath(), "/ParGen.xml");
+  EXPECT_EQ(workspace.ParGenPath(), "");
 }
 
 TEST_F(WorkspaceStartUp, ConfigurationNameThatIsAPathIsNotOpened) {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/ConfigurationProjects.h"
+#include "workspace/ConfigurationProjects.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
 
@@ -101,7 +101,7 @@ TEST_F(Configurations, OpeningAnEmptyNameClosesTheConfiguration) {
   OpenConfiguration(workspace, "");
   EXPECT_FALSE(workspace.IsConfigurationOpen());
   EXPECT_EQ(workspace.ActiveProjectName, "");
-  EXPECT_EQ(workspace.ParGenPath(), "/ParGen.xml");
+  EXPECT_EQ(workspace.ParGenPath(), "");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Workspace.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu {
 

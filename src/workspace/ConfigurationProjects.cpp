@@ -1,7 +1,7 @@
-#include "app/ConfigurationProjects.h"
+#include "workspace/ConfigurationProjects.h"
 
 #include "platform/Folders.h"
-#include "platform/TextTrim.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {

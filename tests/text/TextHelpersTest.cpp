@@ -3,9 +3,9 @@
 #include <clocale>
 #include <cmath>
 
-#include "app/GridRows.h"
-#include "app/IpText.h"
-#include "app/RealText.h"
+#include "ui/GridRows.h"
+#include "text/IpText.h"
+#include "text/RealText.h"
 
 namespace rudoridavu {
 namespace {
