@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds everything into build/bin.
+# Installs what is missing and builds everything into build/bin: the programs
+# optimised, the tests without optimisation (they build faster so). Under CI
+# (CI=true) every compiler warning is an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+options=(-DCMAKE_BUILD_TYPE=Release)
+if command -v ccache >/dev/null; then options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+if [[ "${CI:-}" == "true" ]]; then options+=(-DRUDORIDAVU_WARNINGS_AS_ERRORS=ON); fi
+cmake -S . -B build -G Ninja "${options[@]}" >/dev/null
 cmake --build build --parallel
