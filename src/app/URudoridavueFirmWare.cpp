@@ -218,7 +218,7 @@ void TFRudoridavueFirmWare::Open_Project() {
 }
 
 void TFRudoridavueFirmWare::Update_Device() {
-  CompileResult result = CompileProject(workspace_.ParGenPath(), workspace_.BACnetAccessPath(), ListDecimalSeparator());
+  CompileResult result = CompileProject(workspace_.ParGenPath(), workspace_.BACnetAccessPath());
   if (!result.Compiled()) {
     ui::ShowError(this, Q(result.error));
     return;

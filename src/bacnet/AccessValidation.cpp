@@ -190,8 +190,7 @@ std::optional<Fault> AsFault(std::optional<int> slot) {
 }
 
 template <typename Row>
-std::optional<Fault> Evaluate(const RowCheck<Row>& check, const Row& row, AccessTable table, int appBACnetType,
-                              char decimalSeparator) {
+std::optional<Fault> Evaluate(const RowCheck<Row>& check, const Row& row, AccessTable table, int appBACnetType) {
   if (check.onlyWhen != nullptr && !FlagSet(row.*check.onlyWhen)) return std::nullopt;
   float factor = 0;
   switch (check.step) {
@@ -204,21 +203,19 @@ std::optional<Fault> Evaluate(const RowCheck<Row>& check, const Row& row, Access
     case Step::DataType: return DataTypeFault(check, row, table);
     case Step::NumByte: return NumByteFault(check, row);
     case Step::Destination: return AsFault(DestinationFault(row, table));
-    case Step::Factor:
-      return AsFault(FailsUnless(ParseRealText(row.*check.field, decimalSeparator, factor), check.slot));
+    case Step::Factor: return AsFault(FailsUnless(ParseRealText(row.*check.field, factor), check.slot));
   }
   return std::nullopt;
 }
 
 template <typename Row>
 std::optional<CheckFault> FirstFault(std::span<const Row> rows, std::span<const RowCheck<Row>> checks,
-                                     AccessTable table, int prefixSlot, int appBACnetType, const StringTable& texts,
-                                     char decimalSeparator) {
+                                     AccessTable table, int prefixSlot, int appBACnetType, const StringTable& texts) {
   const std::size_t end = std::min(TableEnd(rows, appBACnetType), kTableRows);
   for (std::size_t i = 0; i < end; ++i) {
     if (rows[i].Enable != "Y") continue;
     for (const RowCheck<Row>& check : checks) {
-      if (auto fault = Evaluate(check, rows[i], table, appBACnetType, decimalSeparator)) {
+      if (auto fault = Evaluate(check, rows[i], table, appBACnetType)) {
         return CheckFault{fault->slot,
                           texts[prefixSlot] + std::to_string(i + 1) + texts[fault->slot] + fault->completion};
       }
@@ -229,13 +226,12 @@ std::optional<CheckFault> FirstFault(std::span<const Row> rows, std::span<const 
 
 }  // namespace
 
-std::optional<CheckFault> Controllo_dati(const AccessTables& tables, const StringTable& texts, char decimalSeparator) {
+std::optional<CheckFault> Controllo_dati(const AccessTables& tables, const StringTable& texts) {
   const int type = tables.App_BACnet_Type;
-  if (auto fault =
-          FirstFault<R>(tables.read, kReadChecks, AccessTable::Read, kReadPrefixSlot, type, texts, decimalSeparator)) {
+  if (auto fault = FirstFault<R>(tables.read, kReadChecks, AccessTable::Read, kReadPrefixSlot, type, texts)) {
     return fault;
   }
-  return FirstFault<W>(tables.write, kWriteChecks, AccessTable::Write, kWritePrefixSlot, type, texts, decimalSeparator);
+  return FirstFault<W>(tables.write, kWriteChecks, AccessTable::Write, kWritePrefixSlot, type, texts);
 }
 
 std::optional<int> Check_Dest_Add(std::string_view values, int numByte, AccessTable table) {

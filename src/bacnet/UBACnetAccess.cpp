@@ -201,7 +201,7 @@ void TFBACnetAccess::Btn_DelRowClick() {
 }
 
 bool TFBACnetAccess::Controllo_dati() {
-  if (auto fault = rudoridavu::Controllo_dati(Tables, texts_, ListDecimalSeparator())) {
+  if (auto fault = rudoridavu::Controllo_dati(Tables, texts_)) {
     ui::ShowError(this, ui::Q(fault->text));
     return false;
   }

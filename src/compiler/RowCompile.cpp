@@ -212,7 +212,7 @@ AccessRow CompileRow(RowCompiler& compiler, const RowContext& context, pugi::xml
   StoreRowBytes(row, RowField::DestinationAddress, destination.address);
 
   if (RowFieldValue(row, RowField::OptionFlags) & kFactorBit) {
-    float factor = MultiplicationFactorOf(texts[MultiplicationFactor], context.decimalSeparator);
+    float factor = MultiplicationFactorOf(texts[MultiplicationFactor]);
     StoreRowField(row, RowField::MultiplicationFactor, std::bit_cast<std::uint32_t>(factor));
   }
   return row;

@@ -103,13 +103,9 @@ Destination DestinationOf(std::string_view lengthText, std::string_view addressT
   return destination;
 }
 
-float MultiplicationFactorOf(std::string_view text, char decimalSeparator) {
-  std::string number = TrimmedUpper(text);
-  const char from = decimalSeparator == '.' ? ',' : '.';
-  const char to = decimalSeparator == '.' ? '.' : ',';
-  std::replace(number.begin(), number.end(), from, to);
+float MultiplicationFactorOf(std::string_view text) {
   float value = 1.0f;
-  ParseRealText(number, decimalSeparator, value);
+  ParseRealText(TrimBlanks(text), value);
   return value;
 }
 

@@ -36,8 +36,8 @@ struct Destination {
 // Malformed parts give their fall-backs or leave address bytes 0.
 Destination DestinationOf(std::string_view lengthText, std::string_view addressText);
 
-// The factor typed with either separator, read as the user's separator;
+// The factor typed with either separator, blanks around it trimmed;
 // 1.0 when the text is not a number.
-float MultiplicationFactorOf(std::string_view text, char decimalSeparator);
+float MultiplicationFactorOf(std::string_view text);
 
 }  // namespace rudoridavu

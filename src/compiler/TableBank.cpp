@@ -35,7 +35,7 @@ void ResetTableRows(TableRows& rows) {
   rows.count = 0;
 }
 
-AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t bankType, char decimalSeparator,
+AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t bankType,
                                   TableRows& rows, BankParameters& standard, BankParameters& esp32) {
   AccessTablesRead read;
   pugi::xml_document doc;
@@ -46,7 +46,7 @@ AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t ba
 
   std::size_t count = 0;
   if (load.state == XmlLoadState::Loaded) {
-    RowCompiler compiler({bankType, decimalSeparator});
+    RowCompiler compiler({bankType});
     pugi::xml_node root = DocumentElement(doc);
     for (const Section& section : kSections) {
       for (pugi::xml_node element : FirstElementNamed(root, section.name).children()) {

@@ -45,10 +45,9 @@ char DecimalSeparatorFrom(const std::optional<std::string>& userSymbol) {
 
 char ListDecimalSeparator() { return DecimalSeparatorFrom(UserDecimalSymbol()); }
 
-bool ParseRealText(std::string_view text, char separator, float& value) {
-  // Both separators become the one the text is read with; the reading itself
+bool ParseRealText(std::string_view text, float& value) {
+  // Both separators become the point from_chars reads; the reading itself
   // never consults the process locale.
-  (void)separator;
   std::string number;
   for (char c : text) number.push_back(c == ',' ? '.' : c);
   std::size_t first = number.find_first_not_of(' ');

@@ -116,12 +116,10 @@ struct RealCase {
 
 class RealNumberText : public testing::TestWithParam<RealCase> {};
 
-TEST_P(RealNumberText, ReadsTheSameUnderEitherSeparator) {
-  for (char separator : {',', '.'}) {
-    float value = -7.0f;
-    EXPECT_EQ(ParseRealText(GetParam().text, separator, value), GetParam().ok) << GetParam().text;
-    EXPECT_FLOAT_EQ(value, GetParam().value) << GetParam().text << " with " << separator;
-  }
+TEST_P(RealNumberText, TakesCommaAndPointAlike) {
+  float value = -7.0f;
+  EXPECT_EQ(ParseRealText(GetParam().text, value), GetParam().ok) << GetParam().text;
+  EXPECT_FLOAT_EQ(value, GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +138,7 @@ TEST(RealNumberText, IgnoresTheProcessLocale) {
   for (const char* name : {"de_DE.UTF-8", "it_IT.UTF-8", "C"}) {
     if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
     float value = 0;
-    EXPECT_TRUE(ParseRealText("0,5", '.', value));
+    EXPECT_TRUE(ParseRealText("0,5", value));
     EXPECT_FLOAT_EQ(value, 0.5f) << name;
   }
   std::setlocale(LC_NUMERIC, saved.c_str());
