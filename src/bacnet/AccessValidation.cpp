@@ -8,6 +8,7 @@
 #include "text/IpText.h"
 #include "text/RealText.h"
 #include "bacnet/BACnetNames.h"
+#include "text/FlagText.h"
 #include "text/IntegerText.h"
 #include "text/TextTrim.h"
 
@@ -60,7 +61,7 @@ struct RowCheck {
   int otherSlot = 0;  // Key: the Slave ID message; Property: the Life Safety one; DataType: the Mode one
   std::int64_t min = 0;
   std::int64_t max = 0;
-  std::string Row::*onlyWhen = nullptr;  // a flag that, upper-cased, must be "Y" for the check to run
+  std::string Row::*onlyWhen = nullptr;  // a flag that must be "Y" in either case, nothing trimmed, for the check to run
 };
 
 using R = BACnet_Read_Row;
@@ -112,9 +113,6 @@ bool DecimalIn(std::string_view text, std::int64_t min, std::int64_t max) {
   return value >= min && value <= max;
 }
 
-// Upper-cased but not trimmed: " Y" is not set.
-bool FlagSet(const std::string& flag) { return flag == "Y" || flag == "y"; }
-
 std::optional<int> KeyFault(std::string_view key, int appBACnetType, int ipSlot, int slaveIdSlot) {
   IpBytes bytes{};
   switch (appBACnetType) {
@@ -145,7 +143,7 @@ std::optional<int> ListLengthFault(std::string_view lengthText, std::string_view
 
 template <typename Row>
 std::optional<int> DestinationFault(const Row& row, AccessTable table) {
-  if (NameKey(row.Enable_Destination) != "Y") return std::nullopt;
+  if (!IsYIgnoringSpacesAndCase(row.Enable_Destination)) return std::nullopt;
   const DestinationSlots& slots = DestinationSlotsOf(table);
   if (!DecimalIn(row.Destination_Network, 1, kMaxWord)) return slots.network;
   if (auto length = ReadInteger64(row.Destination_Length)) {
@@ -191,7 +189,7 @@ std::optional<Fault> AsFault(std::optional<int> slot) {
 
 template <typename Row>
 std::optional<Fault> Evaluate(const RowCheck<Row>& check, const Row& row, AccessTable table, int appBACnetType) {
-  if (check.onlyWhen != nullptr && !FlagSet(row.*check.onlyWhen)) return std::nullopt;
+  if (check.onlyWhen != nullptr && !IsYIgnoringCase(row.*check.onlyWhen)) return std::nullopt;
   float factor = 0;
   switch (check.step) {
     case Step::Key:
@@ -213,7 +211,7 @@ std::optional<CheckFault> FirstFault(std::span<const Row> rows, std::span<const 
                                      AccessTable table, int prefixSlot, int appBACnetType, const StringTable& texts) {
   const std::size_t end = std::min(TableEnd(rows, appBACnetType), kTableRows);
   for (std::size_t i = 0; i < end; ++i) {
-    if (rows[i].Enable != "Y") continue;
+    if (!IsExactlyY(rows[i].Enable)) continue;
     for (const RowCheck<Row>& check : checks) {
       if (auto fault = Evaluate(check, rows[i], table, appBACnetType)) {
         return CheckFault{fault->slot,

@@ -52,13 +52,6 @@ void ReadByteList(std::string_view text, std::array<std::uint8_t, 8>& bytes) {
 
 std::string TrimmedUpper(std::string_view text) { return AsciiUpper(TrimBlanks(text)); }
 
-bool FlagSet(std::string_view text) {
-  std::string_view trimmed = TrimBlanks(text);
-  return trimmed.size() == 1 && (trimmed[0] == 'Y' || trimmed[0] == 'y');
-}
-
-bool ExactFlagSet(std::string_view text) { return text == "Y"; }
-
 std::uint8_t LinkTypeBit(std::int32_t bankType) {
   for (const TypeBit& entry : kLinkTypeBits) {
     if (entry.bankType == bankType) return entry.bit;

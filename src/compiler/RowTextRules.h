@@ -12,12 +12,6 @@ namespace rudoridavu {
 // Trimmed, with a..z upper-cased.
 std::string TrimmedUpper(std::string_view text);
 
-// A flag is set when its text, trimmed and upper-cased, is "Y".
-bool FlagSet(std::string_view text);
-
-// The float conversion flags are set only by exactly "Y".
-bool ExactFlagSet(std::string_view text);
-
 // The bit of Link_Flags that names the bank type; 0 for a type outside 0..2.
 std::uint8_t LinkTypeBit(std::int32_t bankType);
 

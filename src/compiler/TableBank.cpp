@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "compiler/RowCompile.h"
-#include "compiler/RowTextRules.h"
+#include "text/FlagText.h"
 
 namespace rudoridavu {
 namespace {
@@ -19,7 +19,7 @@ constexpr Section kSections[] = {
     {"BACnet_Write", &RowCompiler::CompileWriteRow},
 };
 
-bool Disabled(pugi::xml_node element) { return TrimmedUpper(element.attribute("Enable").value()) == "N"; }
+bool Disabled(pugi::xml_node element) { return IsNIgnoringBlanksAndCase(element.attribute("Enable").value()); }
 
 pugi::xml_node FirstElementNamed(pugi::xml_node parent, const char* name) {
   for (pugi::xml_node child : parent.children(name)) {
