@@ -61,7 +61,7 @@ struct RowCheck {
   int otherSlot = 0;  // Key: the Slave ID message; Property: the Life Safety one; DataType: the Mode one
   std::int64_t min = 0;
   std::int64_t max = 0;
-  std::string Row::*onlyWhen = nullptr;  // a flag that must be "Y" in either case, nothing trimmed, for the check to run
+  std::string Row::*onlyWhen = nullptr;  // the check runs only when IsYIgnoringCase(flag)
 };
 
 using R = BACnet_Read_Row;
@@ -116,7 +116,7 @@ bool DecimalIn(std::string_view text, std::int64_t min, std::int64_t max) {
 std::optional<int> KeyFault(std::string_view key, int appBACnetType, int ipSlot, int slaveIdSlot) {
   IpBytes bytes{};
   switch (appBACnetType) {
-    case AppBACnetIP: return FailsUnless(!ParseIpAddress(key, bytes), ipSlot);
+    case AppBACnetIP: return FailsUnless(ReadIpAddressAsTyped(key, bytes), ipSlot);
     case AppBACnetMSTP: return FailsUnless(DecimalIn(key, 0, kMaxSlaveId), slaveIdSlot);
     default: return std::nullopt;
   }
@@ -128,7 +128,7 @@ std::optional<int> NumberedLengthFault(std::int64_t length, std::string_view add
   switch (length) {
     case 1: return FailsUnless(DecimalIn(address, 0, kMaxByte), slots.byteAddress);
     case 2: return FailsUnless(DecimalIn(address, 1, kMaxWord), slots.wordAddress);
-    case 6: return FailsUnless(ParseIpEndpoint(TrimSpaces(address), bytes, port), slots.endpoint);
+    case 6: return FailsUnless(ReadIpEndpoint(TrimSpaces(address), bytes, port), slots.endpoint);
     default: return slots.length;
   }
 }

@@ -26,17 +26,6 @@ constexpr std::int32_t kTwoByteAddressFallback = 1;
 constexpr std::int32_t kLengthFallback = 1;
 constexpr std::int32_t kInvalidListItem = -1;
 
-std::uint32_t DottedAddressValue(std::string_view text) {
-  std::string_view rest = TrimBlanks(text);
-  std::uint32_t value = 0;
-  for (int part = 0; part < 3; ++part) {
-    std::optional<std::string_view> octet = CutAt(rest, '.');
-    if (!octet) return 0;
-    value = (value << 8) + static_cast<std::uint32_t>(IntegerOr(TrimBlanks(*octet), 0));
-  }
-  return (value << 8) + static_cast<std::uint32_t>(IntegerOr(TrimBlanks(rest), 0));
-}
-
 void ReadByteList(std::string_view text, std::array<std::uint8_t, 8>& bytes) {
   if (text.empty()) return;
   // A "," at the very end opens no item; the empty piece after it would store nothing anyway.
@@ -60,7 +49,7 @@ std::uint8_t LinkTypeBit(std::int32_t bankType) {
 }
 
 std::uint32_t SlaveAddressValue(std::string_view text, std::int32_t bankType) {
-  if (bankType == kIpType) return DottedAddressValue(text);
+  if (bankType == kIpType) return DottedIpValue(text);
   if (bankType == kMstpType) return static_cast<std::uint32_t>(IntegerOr(text, kMstpStationFallback)) & 0xFF;
   return 0;
 }
@@ -87,7 +76,7 @@ Destination DestinationOf(std::string_view lengthText, std::string_view addressT
     // The BACnet/IP form: the four octets, then the port high byte first.
     IpBytes ip{};
     std::uint16_t port = 0;
-    if (ParseIpEndpoint(addressText, ip, port)) {
+    if (ReadIpEndpoint(addressText, ip, port)) {
       std::copy(ip.begin(), ip.end(), destination.address.begin());
       destination.address[4] = static_cast<std::uint8_t>(port >> 8);
       destination.address[5] = static_cast<std::uint8_t>(port);

@@ -16,8 +16,8 @@ std::string TrimmedUpper(std::string_view text);
 std::uint8_t LinkTypeBit(std::int32_t bankType);
 
 // Slave_Address as a 32-bit value stored little-endian in the first 4 bytes.
-// Type 0: the dotted address a.b.c.d as a*2^24 + b*2^16 + c*2^8 + d, 0 when a
-// "." is missing; type 1: the MS/TP station, fall-back 1, low 8 bits; other types 0.
+// Type 0: the dotted address as DottedIpValue reads it; type 1: the MS/TP
+// station, fall-back 1, low 8 bits; other types 0.
 std::uint32_t SlaveAddressValue(std::string_view text, std::int32_t bankType);
 
 struct Destination {

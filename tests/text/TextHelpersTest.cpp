@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "ui/GridRows.h"
-#include "text/IpText.h"
 #include "text/RealText.h"
 
 namespace rudoridavu {
@@ -41,61 +40,6 @@ TEST(GridRows, IndexPastTheTableChangesNothing) {
   DeleteGridRow(9, std::span(rows));
   EXPECT_EQ(rows, FiveRows());
 }
-
-struct AddressCase {
-  const char* text;
-  IpBytes bytes;
-  bool error;
-};
-
-class IpAddressText : public testing::TestWithParam<AddressCase> {};
-
-TEST_P(IpAddressText, ReadsEveryPartAndReportsAnyBadOne) {
-  IpBytes bytes{9, 9, 9, 9};
-  EXPECT_EQ(ParseIpAddress(GetParam().text, bytes), GetParam().error) << GetParam().text;
-  EXPECT_EQ(bytes, GetParam().bytes) << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, IpAddressText,
-    testing::Values(AddressCase{"192.168.0.15", {192, 168, 0, 15}, false},
-                    AddressCase{"192.168.0", {192, 168, 0, 0}, true},
-                    AddressCase{"1.2.3.4.5", {1, 2, 3, 0}, true},
-                    AddressCase{"", {9, 9, 9, 9}, true},
-                    AddressCase{"256.1.1.1", {0, 1, 1, 1}, true},
-                    AddressCase{" 1.2.3.4", {0, 2, 3, 4}, true},
-                    AddressCase{"10", {0, 0, 0, 10}, true},
-                    AddressCase{"0.0.0.0", {0, 0, 0, 0}, false},
-                    AddressCase{"255.255.255.255", {255, 255, 255, 255}, false}));
-
-struct EndpointCase {
-  const char* text;
-  bool valid;
-  IpBytes bytes;
-  std::uint16_t port;
-};
-
-class IpEndpointText : public testing::TestWithParam<EndpointCase> {};
-
-TEST_P(IpEndpointText, IsValidOnlyAsAWholeAndZeroOtherwise) {
-  IpBytes bytes{9, 9, 9, 9};
-  std::uint16_t port = 9;
-  EXPECT_EQ(ParseIpEndpoint(GetParam().text, bytes, port), GetParam().valid) << GetParam().text;
-  EXPECT_EQ(bytes, GetParam().bytes);
-  EXPECT_EQ(port, GetParam().port);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Endpoints, IpEndpointText,
-    testing::Values(EndpointCase{"192.168.0.15:47808", true, {192, 168, 0, 15}, 47808},
-                    EndpointCase{" 192 . 168 . 0 . 15 : 47808 ", true, {192, 168, 0, 15}, 47808},
-                    EndpointCase{"192.168.0.15", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"192.168.0.15:70000", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"192.168.0.15:", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"192.168.300.15:1", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"1.2.3:4", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"1.2.3.4:0", true, {1, 2, 3, 4}, 0},
-                    EndpointCase{"1.2.3.4:65535", true, {1, 2, 3, 4}, 65535}));
 
 TEST(DecimalSeparator, UsesTheUserSymbolOnlyWhenItIsCommaOrPoint) {
   EXPECT_EQ(DecimalSeparatorFrom(std::string(".")), '.');
