@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/DecimalSymbol.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {
@@ -50,10 +51,7 @@ bool ParseRealText(std::string_view text, float& value) {
   // never consults the process locale.
   std::string number;
   for (char c : text) number.push_back(c == ',' ? '.' : c);
-  std::size_t first = number.find_first_not_of(' ');
-  std::size_t last = number.find_last_not_of(' ');
-  std::string_view trimmed =
-      first == std::string::npos ? std::string_view{} : std::string_view(number).substr(first, last - first + 1);
+  std::string_view trimmed = TrimSpaces(number);
 
   double parsed = 0;
   bool ok = IsDecimalNumber(trimmed);

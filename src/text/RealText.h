@@ -15,7 +15,7 @@ char DecimalSeparatorFrom(const std::optional<std::string>& userSymbol);
 
 // Reads a real number typed with either separator: both "," and "." are
 // taken as the decimal point, whatever the process locale. Leading and
-// trailing blanks, a sign and an exponent are allowed. True with the value
+// trailing spaces (not other blanks), a sign and an exponent are allowed. True with the value
 // as a 32-bit real; false with 1.0 when the text is not a number that fits.
 bool ParseRealText(std::string_view text, float& value);
 
