@@ -10,7 +10,6 @@
 #include "BuildSettings.h"
 #include "workspace/ConfigurationProjects.h"
 #include "BuildSettings.h"
-#include "text/RealText.h"
 #include "app/UAbout.h"
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"

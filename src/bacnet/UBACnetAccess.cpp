@@ -10,7 +10,6 @@
 #include <span>
 
 #include "ui/GridRows.h"
-#include "text/RealText.h"
 #include "bacnet/AccessHints.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/AccessValidation.h"

@@ -1,4 +1,3 @@
-#include "text/RealText.h"
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
 #include "compiler/CompileProject.h"

@@ -1,6 +1,5 @@
 #include <variant>
 
-#include "text/RealText.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/AccessValidation.h"
 #include "bacnet/EdeAddressCheck.h"

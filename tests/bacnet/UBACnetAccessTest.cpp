@@ -14,7 +14,6 @@
 #include <filesystem>
 
 #include "workspace/ConfigurationProjects.h"
-#include "text/RealText.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/UBACnetAccess.h"
 #include "bacnet/UImportEDEFile.h"
