@@ -17,8 +17,8 @@ bool IsOneToThreeDigits(std::string_view part) {
 }
 
 // The first three parts end at a "."; the fourth is all that remains.
-std::optional<IpPartTexts> CutAtThreeDots(std::string_view text) {
-  IpPartTexts parts;
+std::optional<IpOctetTexts> CutAtThreeDots(std::string_view text) {
+  IpOctetTexts parts;
   for (std::size_t k = 0; k < 3; ++k) {
     std::optional<std::string_view> part = CutAt(text, '.');
     if (!part) return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<std::uint8_t> ReadOctet(std::string_view part) {
 }
 
 bool ReadPlainDottedIp(std::string_view text, IpBytes& octets) {
-  std::optional<IpPartTexts> parts = CutAtThreeDots(text);
+  std::optional<IpOctetTexts> parts = CutAtThreeDots(text);
   if (!parts) return false;
   for (std::size_t k = 0; k < octets.size(); ++k) {
     std::optional<std::uint8_t> octet = IsOneToThreeDigits((*parts)[k]) ? ReadOctet((*parts)[k]) : std::nullopt;
@@ -62,16 +62,16 @@ bool ReadIpAddressAsTyped(std::string_view text, IpBytes& bytes) {
   return valid;
 }
 
-std::optional<IpPartTexts> CutIpParts(std::string_view text) {
-  std::optional<IpPartTexts> parts = CutAtThreeDots(TrimBlanks(text));
+std::optional<IpOctetTexts> CutDottedIp(std::string_view text) {
+  std::optional<IpOctetTexts> parts = CutAtThreeDots(TrimBlanks(text));
   if (parts) {
     for (std::string_view& part : *parts) part = TrimBlanks(part);
   }
   return parts;
 }
 
-bool ReadIpPartsTrimmed(std::string_view text, IpPartTexts& parts) {
-  std::optional<IpPartTexts> cut = CutIpParts(text);
+bool ReadDottedIpTrimmed(std::string_view text, IpOctetTexts& parts) {
+  std::optional<IpOctetTexts> cut = CutDottedIp(text);
   if (!cut) return false;
   parts = *cut;
   for (std::string_view part : parts) {
@@ -101,7 +101,7 @@ bool ReadIpEndpoint(std::string_view text, IpBytes& bytes, std::uint16_t& port) 
 }
 
 std::uint32_t DottedIpValue(std::string_view text) {
-  std::optional<IpPartTexts> parts = CutIpParts(text);
+  std::optional<IpOctetTexts> parts = CutDottedIp(text);
   if (!parts) return 0;
   std::uint32_t value = 0;
   for (std::string_view part : *parts) value = (value << 8) + static_cast<std::uint32_t>(IntegerOr(part, 0));

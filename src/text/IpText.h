@@ -14,7 +14,7 @@ namespace rudoridavu {
 //   reader                blanks around parts  sign, "007"   text after the 4th part  refused text gives
 //   ReadPlainDottedIp     refused              refused, ok   refused                  false
 //   ReadIpAddressAsTyped  refused              ok, ok        spoils the 4th part      false, good parts kept
-//   ReadIpPartsTrimmed    dropped              ok, ok        spoils the 4th part      false, parts kept
+//   ReadDottedIpTrimmed   dropped              ok, ok        spoils the 4th part      false, parts kept
 //   ReadIpEndpoint        dropped              ok, ok        ":port" 0..65535 needed  false, all 0
 //   DottedIpValue         dropped              ok, ok        spoils the 4th part      a bad part counts 0
 //
@@ -39,15 +39,15 @@ bool ReadPlainDottedIp(std::string_view text, IpBytes& octets);
 bool ReadIpAddressAsTyped(std::string_view text, IpBytes& bytes);
 
 // The four part texts of a dotted address as typed, each without its blanks.
-using IpPartTexts = std::array<std::string_view, 4>;
+using IpOctetTexts = std::array<std::string_view, 4>;
 
 // Cuts text at its first three dots, each part and the remaining fourth
 // without blanks; nullopt when the text has fewer than three dots.
-std::optional<IpPartTexts> CutIpParts(std::string_view text);
+std::optional<IpOctetTexts> CutDottedIp(std::string_view text);
 
-// CutIpParts, true only when all four parts read as octets. parts is filled
+// CutDottedIp, true only when all four parts read as octets. parts is filled
 // whenever the text has three dots.
-bool ReadIpPartsTrimmed(std::string_view text, IpPartTexts& parts);
+bool ReadDottedIpTrimmed(std::string_view text, IpOctetTexts& parts);
 
 // Reads "a.b.c.d:port", blanks around every part allowed. True when the text
 // is a valid endpoint; all outputs are 0 otherwise.

@@ -5,8 +5,8 @@
 namespace rudoridavu {
 
 bool Valid_IP(std::string_view text, IpParts& parts) {
-  IpPartTexts read{};
-  const bool valid = ReadIpPartsTrimmed(text, read);
+  IpOctetTexts read{};
+  const bool valid = ReadDottedIpTrimmed(text, read);
   parts = {std::string(read[0]), std::string(read[1]), std::string(read[2]), std::string(read[3])};
   return valid;
 }

@@ -10,7 +10,7 @@ struct IpParts {
   std::string ip1, ip2, ip3, ip4;
 };
 
-// The update window's address rule, ReadIpPartsTrimmed: true only when all
+// The update window's address rule, ReadDottedIpTrimmed: true only when all
 // four parts read as octets; parts is filled whenever the text has three dots,
 // else left empty.
 bool Valid_IP(std::string_view text, IpParts& parts);

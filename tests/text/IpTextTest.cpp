@@ -69,7 +69,7 @@ struct AddressCase {
 
 class IpAddressAsTyped : public testing::TestWithParam<AddressCase> {};
 
-TEST_P(IpAddressAsTyped, ReadsEveryPartAndReportsAnyBadOne) {
+TEST_P(IpAddressAsTyped, ReadsEveryOctetAndReportsAnyBadOne) {
   IpBytes bytes{9, 9, 9, 9};
   EXPECT_EQ(ReadIpAddressAsTyped(GetParam().text, bytes), GetParam().valid) << Shown(GetParam().text);
   EXPECT_EQ(bytes, GetParam().bytes) << Shown(GetParam().text);
@@ -88,42 +88,42 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"0.0.0.0", {0, 0, 0, 0}, true},
                     AddressCase{"255.255.255.255", {255, 255, 255, 255}, true}));
 
-struct PartsCase {
+struct TrimmedCase {
   const char* text;
   bool valid;
-  IpPartTexts parts;  // as cut, whenever the text has three dots
+  IpOctetTexts parts;  // as cut, whenever the text has three dots
 };
 
-void PrintTo(const PartsCase& c, std::ostream* out) { *out << Shown(c.text); }
+void PrintTo(const TrimmedCase& c, std::ostream* out) { *out << Shown(c.text); }
 
-class IpPartsTrimmed : public testing::TestWithParam<PartsCase> {};
+class DottedIpTrimmed : public testing::TestWithParam<TrimmedCase> {};
 
-TEST_P(IpPartsTrimmed, CutsAtThreeDotsAndChecksTheFourParts) {
-  const PartsCase& c = GetParam();
-  IpPartTexts parts{};
-  EXPECT_EQ(ReadIpPartsTrimmed(c.text, parts), c.valid);
+TEST_P(DottedIpTrimmed, CutsAtThreeDotsAndChecksTheFourOctets) {
+  const TrimmedCase& c = GetParam();
+  IpOctetTexts parts{};
+  EXPECT_EQ(ReadDottedIpTrimmed(c.text, parts), c.valid);
   EXPECT_EQ(parts, c.parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, IpPartsTrimmed,
-    testing::Values(PartsCase{"192.168.2.205", true, {"192", "168", "2", "205"}},
-                    PartsCase{"  192 . 168 .2. 205 ", true, {"192", "168", "2", "205"}},
-                    PartsCase{"0.0.0.0", true, {"0", "0", "0", "0"}},
-                    PartsCase{"255.255.255.255", true, {"255", "255", "255", "255"}},
-                    PartsCase{"+1.02.3.4", true, {"+1", "02", "3", "4"}},
-                    PartsCase{"\t1.2.3.4\r\n", true, {"1", "2", "3", "4"}},
-                    PartsCase{"192.168.2", false, {}},
-                    PartsCase{"10.0.0.300", false, {"10", "0", "0", "300"}},
-                    PartsCase{"1.2.3.4.5", false, {"1", "2", "3", "4.5"}},
-                    PartsCase{"192.168.2.205.", false, {"192", "168", "2", "205."}},
-                    PartsCase{"192..2.205", false, {"192", "", "2", "205"}},
-                    PartsCase{"-1.0.0.0", false, {"-1", "0", "0", "0"}},
-                    PartsCase{"a.b.c.d", false, {"a", "b", "c", "d"}},
-                    PartsCase{"1 2.3.4.5", false, {"1 2", "3", "4", "5"}},
-                    PartsCase{"", false, {}},
-                    PartsCase{"   ", false, {}},
-                    PartsCase{"192,168,2,205", false, {}}));
+    Texts, DottedIpTrimmed,
+    testing::Values(TrimmedCase{"192.168.2.205", true, {"192", "168", "2", "205"}},
+                    TrimmedCase{"  192 . 168 .2. 205 ", true, {"192", "168", "2", "205"}},
+                    TrimmedCase{"0.0.0.0", true, {"0", "0", "0", "0"}},
+                    TrimmedCase{"255.255.255.255", true, {"255", "255", "255", "255"}},
+                    TrimmedCase{"+1.02.3.4", true, {"+1", "02", "3", "4"}},
+                    TrimmedCase{"\t1.2.3.4\r\n", true, {"1", "2", "3", "4"}},
+                    TrimmedCase{"192.168.2", false, {}},
+                    TrimmedCase{"10.0.0.300", false, {"10", "0", "0", "300"}},
+                    TrimmedCase{"1.2.3.4.5", false, {"1", "2", "3", "4.5"}},
+                    TrimmedCase{"192.168.2.205.", false, {"192", "168", "2", "205."}},
+                    TrimmedCase{"192..2.205", false, {"192", "", "2", "205"}},
+                    TrimmedCase{"-1.0.0.0", false, {"-1", "0", "0", "0"}},
+                    TrimmedCase{"a.b.c.d", false, {"a", "b", "c", "d"}},
+                    TrimmedCase{"1 2.3.4.5", false, {"1 2", "3", "4", "5"}},
+                    TrimmedCase{"", false, {}},
+                    TrimmedCase{"   ", false, {}},
+                    TrimmedCase{"192,168,2,205", false, {}}));
 
 struct EndpointCase {
   const char* text;
@@ -162,7 +162,7 @@ struct ValueCase {
 
 class DottedIpValueText : public testing::TestWithParam<ValueCase> {};
 
-TEST_P(DottedIpValueText, PutsTheFirstPartHighest) {
+TEST_P(DottedIpValueText, PutsTheFirstOctetHighest) {
   EXPECT_EQ(DottedIpValue(GetParam().text), GetParam().value) << Shown(GetParam().text);
 }
 

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TrimCase{" a b ", "a b", "a b"}, TrimCase{"\ta\t", "a", "\ta\t"}, TrimCase{" \ta ", "a", "\ta"},
                     TrimCase{"\x7F", "\x7F", "\x7F"}, TrimCase{"\xC2\xA0", "\xC2\xA0", "\xC2\xA0"}));
 
-TEST(TextTrim, CutAtTakesThePartBeforeTheFirstSeparator) {
+TEST(TextTrim, CutAtTakesTheTextBeforeTheFirstSeparator) {
   std::string_view text = "a.b.c";
   EXPECT_EQ(CutAt(text, '.'), "a");
   EXPECT_EQ(text, "b.c");

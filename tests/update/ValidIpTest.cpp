@@ -5,8 +5,8 @@
 namespace rudoridavu {
 namespace {
 
-// The cases of the rule itself are in tests/text/IpTextTest.cpp (ReadIpPartsTrimmed).
-TEST(ValidIp, PutsTheTrimmedPartsIntoTheFourFields) {
+// The cases of the rule itself are in tests/text/IpTextTest.cpp (ReadDottedIpTrimmed).
+TEST(ValidIp, PutsTheTrimmedOctetTextsIntoTheFourFields) {
   IpParts parts;
   EXPECT_TRUE(Valid_IP("  192 . 168 .2. 205 ", parts));
   EXPECT_EQ(JoinIpParts(parts), "192.168.2.205");
