@@ -17,7 +17,7 @@ using Project = rudoridavu::bench::FullProject;
 void BM_CompileProjectToBankFiles(benchmark::State& state) {
   Project project;
   for (auto _ : state) {
-    rudoridavu::CompileResult result = rudoridavu::CompileProject(project.parGen, project.access, ',');
+    rudoridavu::CompileResult result = rudoridavu::CompileProject(project.parGen, project.access);
     rudoridavu::BankFilesReport report = rudoridavu::WriteBankFiles(project.dir, result.images);
     if (result.rowCount != 2 * kRowsPerTable || !report.AllWritten()) state.SkipWithError("compile failed");
     benchmark::DoNotOptimize(report);
@@ -52,7 +52,7 @@ BENCHMARK(BM_ParseAndWriteFloor)->Unit(benchmark::kMicrosecond);
 void BM_CompileProjectOnly(benchmark::State& state) {
   Project project;
   for (auto _ : state) {
-    rudoridavu::CompileResult result = rudoridavu::CompileProject(project.parGen, project.access, ',');
+    rudoridavu::CompileResult result = rudoridavu::CompileProject(project.parGen, project.access);
     benchmark::DoNotOptimize(result);
   }
 }

@@ -26,8 +26,8 @@ void BM_ValidateTwoFullTables(benchmark::State& state) {
   const rudoridavu::AccessTables tables = FullTables();
   rudoridavu::StringTable texts;
   texts.LoadDefaultTexts();
-  if (rudoridavu::Controllo_dati(tables, texts, ',')) state.SkipWithError("the benchmark tables do not pass");
-  for (auto _ : state) benchmark::DoNotOptimize(rudoridavu::Controllo_dati(tables, texts, ','));
+  if (rudoridavu::Controllo_dati(tables, texts)) state.SkipWithError("the benchmark tables do not pass");
+  for (auto _ : state) benchmark::DoNotOptimize(rudoridavu::Controllo_dati(tables, texts));
 }
 BENCHMARK(BM_ValidateTwoFullTables)->Unit(benchmark::kMicrosecond);
 

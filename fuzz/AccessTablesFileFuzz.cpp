@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the tables keep their row count");
   for (int type : {0, 1, 2}) {  // BACnet/IP, MS/TP and the third type
     read.tables.App_BACnet_Type = type;
-    Controllo_dati(read.tables, fuzz::DefaultTexts(), ',');
-    Controllo_dati(read.tables, fuzz::DefaultTexts(), '.');
+    Controllo_dati(read.tables, fuzz::DefaultTexts());
     AccessTablesText(read.tables);
   }
   return 0;

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Write(access, input);
 
-  const CompileResult result = CompileProject(parGen, access, ',');
+  const CompileResult result = CompileProject(parGen, access);
   if (result.Compiled()) {
     fuzz::Require(result.images.bank1.size() == 2048 && result.images.bank1Esp32.size() == 2048,
                   "bank 1 images are 2048 bytes");

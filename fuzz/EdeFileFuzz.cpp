@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool integrity = size % 2 == 1;
   const EdePlacementResult placed = PlaceEdeObjects(tables, read.List_EDE_Var, {read.Melcohit, "5", integrity});
   EdeImportRefusal(fuzz::DefaultTexts(), placed);
-  Controllo_dati(tables, fuzz::DefaultTexts(), ',');
+  Controllo_dati(tables, fuzz::DefaultTexts());
   return 0;
 }

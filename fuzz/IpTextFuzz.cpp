@@ -1,5 +1,5 @@
-// The IPv4 readers: the table checks' address and endpoint readers and the
-// update window's address check.
+// The IPv4 readers: the table checks' address and endpoint readers, the plain
+// form a socket address is made from, and the update window's address check.
 #include "FuzzInput.h"
 #include "text/IpText.h"
 #include "update/ValidIp.h"
@@ -19,14 +19,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = fuzz::BytesOf(data, size);
 
   IpBytes address{};
-  if (!ParseIpAddress(text, address)) {
+  if (ReadIpAddressAsTyped(text, address)) {
     IpBytes again{};
-    fuzz::Require(!ParseIpAddress(Dotted(address), again) && again == address, "a read address reads back the same");
+    fuzz::Require(ReadIpAddressAsTyped(Dotted(address), again) && again == address,
+                  "a read address reads back the same");
+  }
+
+  IpBytes plain{};
+  if (ReadPlainDottedIp(text, plain)) {
+    IpBytes again{};
+    fuzz::Require(ReadIpAddressAsTyped(text, again) && again == plain, "a plain address reads the same as typed");
   }
 
   IpBytes endpoint{};
   std::uint16_t port = 0;
-  if (!ParseIpEndpoint(text, endpoint, port)) {
+  if (!ReadIpEndpoint(text, endpoint, port)) {
     fuzz::Require(endpoint == IpBytes{} && port == 0, "a refused endpoint leaves zeros");
   }
 

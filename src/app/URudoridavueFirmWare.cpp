@@ -10,7 +10,6 @@
 #include "BuildSettings.h"
 #include "workspace/ConfigurationProjects.h"
 #include "BuildSettings.h"
-#include "text/RealText.h"
 #include "app/UAbout.h"
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
@@ -218,7 +217,7 @@ void TFRudoridavueFirmWare::Open_Project() {
 }
 
 void TFRudoridavueFirmWare::Update_Device() {
-  CompileResult result = CompileProject(workspace_.ParGenPath(), workspace_.BACnetAccessPath(), ListDecimalSeparator());
+  CompileResult result = CompileProject(workspace_.ParGenPath(), workspace_.BACnetAccessPath());
   if (!result.Compiled()) {
     ui::ShowError(this, Q(result.error));
     return;

@@ -35,7 +35,7 @@ std::string VersionCheckUserAgent() { return std::string("Rudoridavu/") + Softwa
 
 int Conv_Version(std::string_view Ver_str) {
   std::string_view s = Ver_str;
-  if (std::size_t blank = s.find(' '); blank != std::string_view::npos) s.remove_prefix(blank + 1);
+  if (std::size_t space = s.find(' '); space != std::string_view::npos) s.remove_prefix(space + 1);
   s = TrimBlanks(s);
 
   std::array<std::string_view, 5> characters;

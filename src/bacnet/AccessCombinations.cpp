@@ -103,7 +103,7 @@ bool InScope(const PropertyRule& rule, int objectType) {
   return false;
 }
 
-// A number in first..last, read from the text with blanks trimmed.
+// A number in first..last, read from the text with spaces trimmed.
 std::optional<int> NumberIn(std::string_view text, int first, int last) {
   const std::int64_t number = Integer64Or(NameKey(text), -1);
   if (number < first || number > last) return std::nullopt;

@@ -8,7 +8,7 @@
 namespace rudoridavu {
 
 // Which object types, properties and data types a row of the read or the
-// write table may combine. Names match with blanks trimmed and any case;
+// write table may combine. Names match with spaces trimmed and any case;
 // numbers stand for proprietary object types and properties.
 
 enum class AccessTable { Read = 0, Write = 1 };

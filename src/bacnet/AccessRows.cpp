@@ -8,14 +8,12 @@ namespace {
 // A flag field: its attribute defaults to "N" when missing.
 bool IsFlag(std::string_view missingValue) { return missingValue == "N"; }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
 template <typename Row>
 bool HoldsDataIn(const Row& row, std::span<const RowAttribute<Row>> attributes) {
   for (const RowAttribute<Row>& attribute : attributes) {
     if (attribute.field == &Row::Enable) continue;
     const std::string& value = row.*attribute.field;
-    if (IsFlag(attribute.missingValue) ? value == "Y" : !IsBlank(value)) return true;
+    if (IsFlag(attribute.missingValue) ? value == "Y" : !IsSpacesOnly(value)) return true;
   }
   return false;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "text/TextTrim.h"
+
 namespace rudoridavu {
 
 // One row of the read table. Every field holds the text as typed; flags are
@@ -104,17 +106,17 @@ const std::string& KeyField(const Row& row, int appBACnetType) {
 }
 
 // The number of rows that form the table: those before the first row whose
-// key field, blanks trimmed, is empty.
+// key field is nothing but spaces.
 template <typename Row>
 std::size_t TableEnd(std::span<const Row> rows, int appBACnetType) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (KeyField(rows[i], appBACnetType).find_first_not_of(' ') == std::string::npos) return i;
+    if (IsSpacesOnly(KeyField(rows[i], appBACnetType))) return i;
   }
   return rows.size();
 }
 
-// Whether a row holds anything a technician entered: a field other than
-// blanks or a ticked box. Enable alone does not count, since a row nothing has
+// Whether a row holds anything a technician entered: a field with more than
+// spaces in it, or a ticked box. Enable alone does not count, since a row nothing has
 // filled has it ticked and an inserted row has it cleared; a cleared box ("N")
 // shows the same as an empty one.
 bool HoldsData(const BACnet_Read_Row& row);

@@ -8,6 +8,7 @@
 #include "text/IpText.h"
 #include "text/RealText.h"
 #include "bacnet/BACnetNames.h"
+#include "text/FlagText.h"
 #include "text/IntegerText.h"
 #include "text/TextTrim.h"
 
@@ -60,7 +61,7 @@ struct RowCheck {
   int otherSlot = 0;  // Key: the Slave ID message; Property: the Life Safety one; DataType: the Mode one
   std::int64_t min = 0;
   std::int64_t max = 0;
-  std::string Row::*onlyWhen = nullptr;  // a flag that, upper-cased, must be "Y" for the check to run
+  std::string Row::*onlyWhen = nullptr;  // the check runs only when IsYIgnoringCase(flag)
 };
 
 using R = BACnet_Read_Row;
@@ -112,13 +113,10 @@ bool DecimalIn(std::string_view text, std::int64_t min, std::int64_t max) {
   return value >= min && value <= max;
 }
 
-// Upper-cased but not trimmed: " Y" is not set.
-bool FlagSet(const std::string& flag) { return flag == "Y" || flag == "y"; }
-
 std::optional<int> KeyFault(std::string_view key, int appBACnetType, int ipSlot, int slaveIdSlot) {
   IpBytes bytes{};
   switch (appBACnetType) {
-    case AppBACnetIP: return FailsUnless(!ParseIpAddress(key, bytes), ipSlot);
+    case AppBACnetIP: return FailsUnless(ReadIpAddressAsTyped(key, bytes), ipSlot);
     case AppBACnetMSTP: return FailsUnless(DecimalIn(key, 0, kMaxSlaveId), slaveIdSlot);
     default: return std::nullopt;
   }
@@ -130,7 +128,7 @@ std::optional<int> NumberedLengthFault(std::int64_t length, std::string_view add
   switch (length) {
     case 1: return FailsUnless(DecimalIn(address, 0, kMaxByte), slots.byteAddress);
     case 2: return FailsUnless(DecimalIn(address, 1, kMaxWord), slots.wordAddress);
-    case 6: return FailsUnless(ParseIpEndpoint(TrimSpaces(address), bytes, port), slots.endpoint);
+    case 6: return FailsUnless(ReadIpEndpoint(TrimSpaces(address), bytes, port), slots.endpoint);
     default: return slots.length;
   }
 }
@@ -145,7 +143,7 @@ std::optional<int> ListLengthFault(std::string_view lengthText, std::string_view
 
 template <typename Row>
 std::optional<int> DestinationFault(const Row& row, AccessTable table) {
-  if (NameKey(row.Enable_Destination) != "Y") return std::nullopt;
+  if (!IsYIgnoringSpacesAndCase(row.Enable_Destination)) return std::nullopt;
   const DestinationSlots& slots = DestinationSlotsOf(table);
   if (!DecimalIn(row.Destination_Network, 1, kMaxWord)) return slots.network;
   if (auto length = ReadInteger64(row.Destination_Length)) {
@@ -190,9 +188,8 @@ std::optional<Fault> AsFault(std::optional<int> slot) {
 }
 
 template <typename Row>
-std::optional<Fault> Evaluate(const RowCheck<Row>& check, const Row& row, AccessTable table, int appBACnetType,
-                              char decimalSeparator) {
-  if (check.onlyWhen != nullptr && !FlagSet(row.*check.onlyWhen)) return std::nullopt;
+std::optional<Fault> Evaluate(const RowCheck<Row>& check, const Row& row, AccessTable table, int appBACnetType) {
+  if (check.onlyWhen != nullptr && !IsYIgnoringCase(row.*check.onlyWhen)) return std::nullopt;
   float factor = 0;
   switch (check.step) {
     case Step::Key:
@@ -204,21 +201,19 @@ std::optional<Fault> Evaluate(const RowCheck<Row>& check, const Row& row, Access
     case Step::DataType: return DataTypeFault(check, row, table);
     case Step::NumByte: return NumByteFault(check, row);
     case Step::Destination: return AsFault(DestinationFault(row, table));
-    case Step::Factor:
-      return AsFault(FailsUnless(ParseRealText(row.*check.field, decimalSeparator, factor), check.slot));
+    case Step::Factor: return AsFault(FailsUnless(ParseRealText(row.*check.field, factor), check.slot));
   }
   return std::nullopt;
 }
 
 template <typename Row>
 std::optional<CheckFault> FirstFault(std::span<const Row> rows, std::span<const RowCheck<Row>> checks,
-                                     AccessTable table, int prefixSlot, int appBACnetType, const StringTable& texts,
-                                     char decimalSeparator) {
+                                     AccessTable table, int prefixSlot, int appBACnetType, const StringTable& texts) {
   const std::size_t end = std::min(TableEnd(rows, appBACnetType), kTableRows);
   for (std::size_t i = 0; i < end; ++i) {
-    if (rows[i].Enable != "Y") continue;
+    if (!IsExactlyY(rows[i].Enable)) continue;
     for (const RowCheck<Row>& check : checks) {
-      if (auto fault = Evaluate(check, rows[i], table, appBACnetType, decimalSeparator)) {
+      if (auto fault = Evaluate(check, rows[i], table, appBACnetType)) {
         return CheckFault{fault->slot,
                           texts[prefixSlot] + std::to_string(i + 1) + texts[fault->slot] + fault->completion};
       }
@@ -229,13 +224,12 @@ std::optional<CheckFault> FirstFault(std::span<const Row> rows, std::span<const 
 
 }  // namespace
 
-std::optional<CheckFault> Controllo_dati(const AccessTables& tables, const StringTable& texts, char decimalSeparator) {
+std::optional<CheckFault> Controllo_dati(const AccessTables& tables, const StringTable& texts) {
   const int type = tables.App_BACnet_Type;
-  if (auto fault =
-          FirstFault<R>(tables.read, kReadChecks, AccessTable::Read, kReadPrefixSlot, type, texts, decimalSeparator)) {
+  if (auto fault = FirstFault<R>(tables.read, kReadChecks, AccessTable::Read, kReadPrefixSlot, type, texts)) {
     return fault;
   }
-  return FirstFault<W>(tables.write, kWriteChecks, AccessTable::Write, kWritePrefixSlot, type, texts, decimalSeparator);
+  return FirstFault<W>(tables.write, kWriteChecks, AccessTable::Write, kWritePrefixSlot, type, texts);
 }
 
 std::optional<int> Check_Dest_Add(std::string_view values, int numByte, AccessTable table) {

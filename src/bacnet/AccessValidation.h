@@ -13,9 +13,8 @@ namespace rudoridavu {
 // Checks the enabled rows of the read table, then of the write table, each up
 // to its table end, field by field. The first fault comes back with the whole
 // message, table and row included ("Error in Read, row 3!! NByte must be
-// between 0 and 255"); nullopt when every row passes. decimalSeparator is the
-// user's, as ListDecimalSeparator gives it.
-std::optional<CheckFault> Controllo_dati(const AccessTables& tables, const StringTable& texts, char decimalSeparator);
+// between 0 and 255"); nullopt when every row passes.
+std::optional<CheckFault> Controllo_dati(const AccessTables& tables, const StringTable& texts);
 
 // Checks a destination address written as a comma list of exactly numByte
 // bytes 0..255. The slot of the table's message for the first fault; nullopt

@@ -44,7 +44,7 @@ std::vector<std::string> ReadPropertyList();
 std::vector<std::string> WritePropertyList();
 std::vector<std::string> DataTypeList();
 
-// Name to code: the text is trimmed of blanks and compared without case with
+// Name to code: the text is trimmed of spaces and compared without case with
 // the display names. ObjectTypeCode and PropertyCode then take a decimal
 // number as the code itself, anything else as 0; DataTypeCode gives 0 ("Null")
 // for any text that is not a name.
@@ -59,7 +59,7 @@ std::string Get_ObjType_EDE(int code);
 std::string Get_DataType_EDE(int code);
 int Get_NumByte_EDE(int code);
 
-// The comparison form of the lookups: blanks trimmed, a..z upper-cased.
+// The comparison form of the lookups: spaces trimmed, a..z upper-cased.
 std::string NameKey(std::string_view text);
 
 }  // namespace rudoridavu

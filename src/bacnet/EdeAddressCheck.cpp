@@ -13,7 +13,7 @@ constexpr std::int64_t kMaxSlaveId = 254;
 
 bool IsIpAddress(std::string_view address) {
   IpBytes bytes{};
-  return !ParseIpAddress(address, bytes);
+  return ReadIpAddressAsTyped(address, bytes);
 }
 
 bool IsSlaveId(std::string_view address) {

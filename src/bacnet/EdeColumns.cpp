@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bacnet/EdeObjectRules.h"
+#include "text/FlagText.h"
 #include "text/IntegerText.h"
 #include "text/TextTrim.h"
 
@@ -71,11 +72,6 @@ std::string_view VendorAddress(std::string_view rest, char separator) {
 
 }  // namespace
 
-bool decodeBool(std::string_view text) {
-  const std::string_view flag = TrimBlanks(text);
-  return flag == "Y" || flag == "y";
-}
-
 std::int64_t ReadEdeObjectType(std::string_view line, char separator) {
   std::string_view rest = line;
   for (std::size_t k = 0; k < kObjectTypeColumn; ++k) {
@@ -96,7 +92,7 @@ void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACne
     const std::string_view text = TrimBlanks(*cut);
     if (column.text != nullptr) object.*column.text = text;
     if (column.number != nullptr) object.*column.number = Integer64Or(text, -1);
-    if (column.flag != nullptr) object.*column.flag = decodeBool(text);
+    if (column.flag != nullptr) object.*column.flag = IsYIgnoringBlanksAndCase(text);
     if (column.settable) settable = text;
   }
   object.vendor_specific_address = VendorAddress(rest, separator);

@@ -7,9 +7,6 @@
 
 namespace rudoridavu {
 
-// A flag column: true exactly when it reads "Y", blanks around and case aside.
-bool decodeBool(std::string_view text);
-
 // Reads the standard columns of one data line, each cut at the separator and
 // trimmed; no quoting. A column with no separator after it reads empty (-1 for
 // a number), and so does every later one up to column 14; the vendor-specific

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bacnet/EdeColumns.h"
+#include "text/FlagText.h"
 
 namespace rudoridavu {
 namespace {
@@ -77,7 +78,7 @@ bool decodeForMelcohit(TBACnet_Var& Obj, std::string_view StrObj) {
   for (const MelcohitColumn& column : kMelcohitFields) {
     if (column.index >= count) break;
     if (column.text != nullptr) Obj.*column.text = columns[column.index];
-    if (column.flag != nullptr) Obj.*column.flag = decodeBool(columns[column.index]);
+    if (column.flag != nullptr) Obj.*column.flag = IsYIgnoringBlanksAndCase(columns[column.index]);
   }
   return count > kLastColumn;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "bacnet/EdeColumns.h"
+#include "text/FlagText.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {
@@ -53,7 +53,7 @@ bool Holds(const std::int64_t (&types)[N], std::int64_t type) {
 bool IsListedEdeObjectType(std::int64_t objectType) { return Holds(kListedTypes, objectType); }
 
 bool IsCommandable(std::string_view settable, std::int64_t objectType) {
-  if (!IsBlank(settable)) return decodeBool(settable);
+  if (!IsBlank(settable)) return IsYIgnoringBlanksAndCase(settable);
   return Holds(kCommandableTypes, objectType);
 }
 

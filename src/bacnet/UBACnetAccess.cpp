@@ -10,7 +10,6 @@
 #include <span>
 
 #include "ui/GridRows.h"
-#include "text/RealText.h"
 #include "bacnet/AccessHints.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/AccessValidation.h"
@@ -201,7 +200,7 @@ void TFBACnetAccess::Btn_DelRowClick() {
 }
 
 bool TFBACnetAccess::Controllo_dati() {
-  if (auto fault = rudoridavu::Controllo_dati(Tables, texts_, ListDecimalSeparator())) {
+  if (auto fault = rudoridavu::Controllo_dati(Tables, texts_)) {
     ui::ShowError(this, ui::Q(fault->text));
     return false;
   }

@@ -1,4 +1,3 @@
-#include "text/RealText.h"
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
 #include "compiler/CompileProject.h"
@@ -27,7 +26,7 @@ Json FilesJson(const BankFilesReport& report) {
 // Compiles and writes the four bank files as "Update Device" does.
 int RunCompile(CliContext& context, const std::string& projectDir) {
   if (!ProjectFolderFound(projectDir)) return kFileError;
-  CompileResult result = CompileProject(ParGenPathIn(projectDir), BACnetAccessPathIn(projectDir), ListDecimalSeparator());
+  CompileResult result = CompileProject(ParGenPathIn(projectDir), BACnetAccessPathIn(projectDir));
   if (!result.Compiled()) {
     PrintError(result.error);
     return kFileError;

@@ -1,6 +1,5 @@
 #include <variant>
 
-#include "text/RealText.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/AccessValidation.h"
 #include "bacnet/EdeAddressCheck.h"
@@ -110,7 +109,7 @@ int RunEdeImport(CliContext& context, const ImportOptions& options) {
       PlaceEdeObjects(*tables, ede->List_EDE_Var, {ede->Melcohit, options.address, options.integrity});
   if (!placed.Placed()) return PrintRefusal(EdeImportRefusal(context.texts, placed));
 
-  if (auto fault = Controllo_dati(*tables, context.texts, ListDecimalSeparator())) {
+  if (auto fault = Controllo_dati(*tables, context.texts)) {
     if (!options.force) return PrintRefusal(fault->text);
     PrintError(fault->text);
   }

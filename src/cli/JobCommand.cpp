@@ -2,8 +2,8 @@
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
 #include "platform/Folders.h"
-#include "platform/IcmpEcho.h"
 #include "platform/ProgramStart.h"
+#include "text/IpText.h"
 #include "update/ReachabilityCheck.h"
 #include "update/UpdateJob.h"
 #include "update/UpdateToolReport.h"
@@ -29,8 +29,8 @@ const char* WaitText(WaitResult result) {
 // Writes the job as the Execute button does; --run then starts the tool.
 int RunJob(CliContext& context, const JobOptions& options) {
   // Only the plain dotted form goes into the job: the update tool gets no sign or blank to read.
-  std::uint8_t octets[4];
-  if (!ReadDottedIpv4(options.ip, octets)) return PrintRefusal(context.texts[kCheckAddressSlot]);
+  IpBytes octets{};
+  if (!ReadPlainDottedIp(options.ip, octets)) return PrintRefusal(context.texts[kCheckAddressSlot]);
   if (!ProjectFolderFound(options.projectDir)) return kFileError;
   const Workspace folders(options.appDir);
   UpdateJob job{options.ip, folders.MasterDir, options.projectDir, {}};

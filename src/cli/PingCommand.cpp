@@ -1,4 +1,5 @@
 #include "cli/CliCommon.h"
+#include "text/IpText.h"
 #include "update/ReachabilityCheck.h"
 
 namespace rudoridavu::cli {
@@ -18,7 +19,7 @@ int VerdictExitCode(PingVerdict verdict) {
 }
 
 int RunPing(CliContext& context, const std::string& address) {
-  std::unique_ptr<EchoClient> echo = MakeSystemEchoClient();
+  std::unique_ptr<EchoClient> echo = MakeSystemEchoClient(ReadPlainDottedIp);
   SteadyClock clock;
   const ReachabilityResult result = CheckReachability(*echo, address, clock);
   std::cout << context.texts[VerdictSlot(result.verdict)] << '\n';

@@ -1,4 +1,3 @@
-#include "text/RealText.h"
 #include "bacnet/AccessValidation.h"
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
@@ -21,7 +20,7 @@ int RunValidate(CliContext& context, const std::string& projectDir) {
 
   std::optional<AccessTables> tables = LoadAccessTables(context, projectDir);
   if (!tables) return kFileError;
-  if (std::optional<CheckFault> fault = Controllo_dati(*tables, context.texts, ListDecimalSeparator())) {
+  if (std::optional<CheckFault> fault = Controllo_dati(*tables, context.texts)) {
     return PrintRefusal(fault->text);
   }
   return kSuccess;

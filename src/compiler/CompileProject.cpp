@@ -47,7 +47,7 @@ std::vector<std::uint8_t> TableBankBytes(const TableRows& rows) {
 
 }  // namespace
 
-CompileResult CompileProject(const std::string& parGenPath, const std::string& accessPath, char decimalSeparator) {
+CompileResult CompileProject(const std::string& parGenPath, const std::string& accessPath) {
   CompileResult result;
   BankParameters standard;
   BankParameters esp32;
@@ -63,7 +63,7 @@ CompileResult CompileProject(const std::string& parGenPath, const std::string& a
     result.error = std::move(communication.error);
     return result;
   }
-  AccessTablesRead tables = ReadAccessTables(accessPath, result.bankType, decimalSeparator, *rows, standard, esp32);
+  AccessTablesRead tables = ReadAccessTables(accessPath, result.bankType, *rows, standard, esp32);
   if (tables.fileState == XmlLoadState::Failed) {
     result.error = std::move(tables.error);
     return result;

@@ -29,8 +29,7 @@ struct CompileResult {
 
 // Compiles ParGen.xml and BACnet_Master_Access.xml into the four bank images.
 // A missing file is no error: the initial values and no table rows are used.
-// decimalSeparator is the user's (ListDecimalSeparator), for the factors.
-CompileResult CompileProject(const std::string& parGenPath, const std::string& accessPath, char decimalSeparator);
+CompileResult CompileProject(const std::string& parGenPath, const std::string& accessPath);
 
 // The bank types the device knows (0 BACnet/IP, 1 BACnet MS/TP, 2); the files
 // are written for any other type too, and the caller then refuses the update.

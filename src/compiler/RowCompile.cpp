@@ -8,6 +8,7 @@
 
 #include "bacnet/BACnetNames.h"
 #include "compiler/RowTextRules.h"
+#include "text/FlagText.h"
 #include "text/IntegerText.h"
 
 namespace rudoridavu {
@@ -92,7 +93,7 @@ struct CodeRule {
 constexpr int (*kNameLookups[])(std::string_view) = {ObjectTypeCode, PropertyCode, DataTypeCode};
 static_assert(std::size(kNameLookups) == RowCompiler::kNameListCount);
 
-enum class FlagMatch { TrimmedUpper, Exact };
+enum class FlagMatch { IgnoringBlanksAndCase, Exact };
 
 struct FlagRule {
   Attribute attribute;
@@ -139,16 +140,16 @@ constexpr CodeRule kWriteCodes[] = {
 };
 
 constexpr FlagRule kReadFlags[] = {
-    {Swap, FlagMatch::TrimmedUpper, RowField::OptionFlags, 0x01},
-    {Enable_Destination, FlagMatch::TrimmedUpper, RowField::OptionFlags, 0x02},
+    {Swap, FlagMatch::IgnoringBlanksAndCase, RowField::OptionFlags, 0x01},
+    {Enable_Destination, FlagMatch::IgnoringBlanksAndCase, RowField::OptionFlags, 0x02},
     {FloatToInt, FlagMatch::Exact, RowField::OptionFlags, kFactorBit},
 };
 
 constexpr FlagRule kWriteFlags[] = {
-    {OnChange, FlagMatch::TrimmedUpper, RowField::LinkFlags, 0x10},
-    {Swap, FlagMatch::TrimmedUpper, RowField::OptionFlags, 0x01},
-    {OnCMD, FlagMatch::TrimmedUpper, RowField::OptionFlags, 0x08},
-    {Enable_Destination, FlagMatch::TrimmedUpper, RowField::OptionFlags, 0x02},
+    {OnChange, FlagMatch::IgnoringBlanksAndCase, RowField::LinkFlags, 0x10},
+    {Swap, FlagMatch::IgnoringBlanksAndCase, RowField::OptionFlags, 0x01},
+    {OnCMD, FlagMatch::IgnoringBlanksAndCase, RowField::OptionFlags, 0x08},
+    {Enable_Destination, FlagMatch::IgnoringBlanksAndCase, RowField::OptionFlags, 0x02},
     {IntToFloat, FlagMatch::Exact, RowField::OptionFlags, kFactorBit},
 };
 
@@ -183,7 +184,7 @@ AttributeTexts GatherAttributes(pugi::xml_node element) {
 
 bool FlagOf(const FlagRule& rule, const AttributeTexts& texts) {
   std::string_view text = texts[rule.attribute];
-  return rule.match == FlagMatch::Exact ? ExactFlagSet(text) : FlagSet(text);
+  return rule.match == FlagMatch::Exact ? IsExactlyY(text) : IsYIgnoringBlanksAndCase(text);
 }
 
 AccessRow CompileRow(RowCompiler& compiler, const RowContext& context, pugi::xml_node element, const RowKind& kind) {
@@ -197,7 +198,7 @@ AccessRow CompileRow(RowCompiler& compiler, const RowContext& context, pugi::xml
     StoreRowField(row, rule.field, static_cast<std::uint32_t>(compiler.CodeOf(rule.list, texts[rule.attribute])));
   }
   for (const IntegerRule& rule : kind.integers) {
-    if (rule.gate != kNoAttribute && !FlagSet(texts[rule.gate])) continue;
+    if (rule.gate != kNoAttribute && !IsYIgnoringBlanksAndCase(texts[rule.gate])) continue;
     StoreRowField(row, rule.field, static_cast<std::uint32_t>(IntegerOr(texts[rule.attribute], rule.fallback)));
   }
 
@@ -212,7 +213,7 @@ AccessRow CompileRow(RowCompiler& compiler, const RowContext& context, pugi::xml
   StoreRowBytes(row, RowField::DestinationAddress, destination.address);
 
   if (RowFieldValue(row, RowField::OptionFlags) & kFactorBit) {
-    float factor = MultiplicationFactorOf(texts[MultiplicationFactor], context.decimalSeparator);
+    float factor = MultiplicationFactorOf(texts[MultiplicationFactor]);
     StoreRowField(row, RowField::MultiplicationFactor, std::bit_cast<std::uint32_t>(factor));
   }
   return row;

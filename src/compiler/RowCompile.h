@@ -14,8 +14,7 @@ namespace rudoridavu {
 
 // What a row's meaning depends on beyond its own attributes.
 struct RowContext {
-  std::int32_t bankType = 0;    // BACnet_Master_Type as ParGen.xml gave it
-  char decimalSeparator = ',';  // the user's, read once per compile
+  std::int32_t bankType = 0;  // BACnet_Master_Type as ParGen.xml gave it
 };
 
 // Compiles the row elements of one access file. A table names the same few

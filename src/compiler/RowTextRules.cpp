@@ -26,17 +26,6 @@ constexpr std::int32_t kTwoByteAddressFallback = 1;
 constexpr std::int32_t kLengthFallback = 1;
 constexpr std::int32_t kInvalidListItem = -1;
 
-std::uint32_t DottedAddressValue(std::string_view text) {
-  std::string_view rest = TrimBlanks(text);
-  std::uint32_t value = 0;
-  for (int part = 0; part < 3; ++part) {
-    std::optional<std::string_view> octet = CutAt(rest, '.');
-    if (!octet) return 0;
-    value = (value << 8) + static_cast<std::uint32_t>(IntegerOr(TrimBlanks(*octet), 0));
-  }
-  return (value << 8) + static_cast<std::uint32_t>(IntegerOr(TrimBlanks(rest), 0));
-}
-
 void ReadByteList(std::string_view text, std::array<std::uint8_t, 8>& bytes) {
   if (text.empty()) return;
   // A "," at the very end opens no item; the empty piece after it would store nothing anyway.
@@ -52,13 +41,6 @@ void ReadByteList(std::string_view text, std::array<std::uint8_t, 8>& bytes) {
 
 std::string TrimmedUpper(std::string_view text) { return AsciiUpper(TrimBlanks(text)); }
 
-bool FlagSet(std::string_view text) {
-  std::string_view trimmed = TrimBlanks(text);
-  return trimmed.size() == 1 && (trimmed[0] == 'Y' || trimmed[0] == 'y');
-}
-
-bool ExactFlagSet(std::string_view text) { return text == "Y"; }
-
 std::uint8_t LinkTypeBit(std::int32_t bankType) {
   for (const TypeBit& entry : kLinkTypeBits) {
     if (entry.bankType == bankType) return entry.bit;
@@ -67,7 +49,7 @@ std::uint8_t LinkTypeBit(std::int32_t bankType) {
 }
 
 std::uint32_t SlaveAddressValue(std::string_view text, std::int32_t bankType) {
-  if (bankType == kIpType) return DottedAddressValue(text);
+  if (bankType == kIpType) return DottedIpValue(text);
   if (bankType == kMstpType) return static_cast<std::uint32_t>(IntegerOr(text, kMstpStationFallback)) & 0xFF;
   return 0;
 }
@@ -94,7 +76,7 @@ Destination DestinationOf(std::string_view lengthText, std::string_view addressT
     // The BACnet/IP form: the four octets, then the port high byte first.
     IpBytes ip{};
     std::uint16_t port = 0;
-    if (ParseIpEndpoint(addressText, ip, port)) {
+    if (ReadIpEndpoint(addressText, ip, port)) {
       std::copy(ip.begin(), ip.end(), destination.address.begin());
       destination.address[4] = static_cast<std::uint8_t>(port >> 8);
       destination.address[5] = static_cast<std::uint8_t>(port);
@@ -103,13 +85,9 @@ Destination DestinationOf(std::string_view lengthText, std::string_view addressT
   return destination;
 }
 
-float MultiplicationFactorOf(std::string_view text, char decimalSeparator) {
-  std::string number = TrimmedUpper(text);
-  const char from = decimalSeparator == '.' ? ',' : '.';
-  const char to = decimalSeparator == '.' ? '.' : ',';
-  std::replace(number.begin(), number.end(), from, to);
+float MultiplicationFactorOf(std::string_view text) {
   float value = 1.0f;
-  ParseRealText(number, decimalSeparator, value);
+  ParseRealText(TrimBlanks(text), value);
   return value;
 }
 

@@ -12,18 +12,12 @@ namespace rudoridavu {
 // Trimmed, with a..z upper-cased.
 std::string TrimmedUpper(std::string_view text);
 
-// A flag is set when its text, trimmed and upper-cased, is "Y".
-bool FlagSet(std::string_view text);
-
-// The float conversion flags are set only by exactly "Y".
-bool ExactFlagSet(std::string_view text);
-
 // The bit of Link_Flags that names the bank type; 0 for a type outside 0..2.
 std::uint8_t LinkTypeBit(std::int32_t bankType);
 
 // Slave_Address as a 32-bit value stored little-endian in the first 4 bytes.
-// Type 0: the dotted address a.b.c.d as a*2^24 + b*2^16 + c*2^8 + d, 0 when a
-// "." is missing; type 1: the MS/TP station, fall-back 1, low 8 bits; other types 0.
+// Type 0: the dotted address as DottedIpValue reads it; type 1: the MS/TP
+// station, fall-back 1, low 8 bits; other types 0.
 std::uint32_t SlaveAddressValue(std::string_view text, std::int32_t bankType);
 
 struct Destination {
@@ -36,8 +30,8 @@ struct Destination {
 // Malformed parts give their fall-backs or leave address bytes 0.
 Destination DestinationOf(std::string_view lengthText, std::string_view addressText);
 
-// The factor typed with either separator, read as the user's separator;
+// The factor typed with either separator, blanks around it trimmed;
 // 1.0 when the text is not a number.
-float MultiplicationFactorOf(std::string_view text, char decimalSeparator);
+float MultiplicationFactorOf(std::string_view text);
 
 }  // namespace rudoridavu

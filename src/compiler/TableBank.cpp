@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "compiler/RowCompile.h"
-#include "compiler/RowTextRules.h"
+#include "text/FlagText.h"
 
 namespace rudoridavu {
 namespace {
@@ -19,7 +19,7 @@ constexpr Section kSections[] = {
     {"BACnet_Write", &RowCompiler::CompileWriteRow},
 };
 
-bool Disabled(pugi::xml_node element) { return TrimmedUpper(element.attribute("Enable").value()) == "N"; }
+bool Disabled(pugi::xml_node element) { return IsNIgnoringBlanksAndCase(element.attribute("Enable").value()); }
 
 pugi::xml_node FirstElementNamed(pugi::xml_node parent, const char* name) {
   for (pugi::xml_node child : parent.children(name)) {
@@ -35,7 +35,7 @@ void ResetTableRows(TableRows& rows) {
   rows.count = 0;
 }
 
-AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t bankType, char decimalSeparator,
+AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t bankType,
                                   TableRows& rows, BankParameters& standard, BankParameters& esp32) {
   AccessTablesRead read;
   pugi::xml_document doc;
@@ -46,7 +46,7 @@ AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t ba
 
   std::size_t count = 0;
   if (load.state == XmlLoadState::Loaded) {
-    RowCompiler compiler({bankType, decimalSeparator});
+    RowCompiler compiler({bankType});
     pugi::xml_node root = DocumentElement(doc);
     for (const Section& section : kSections) {
       for (pugi::xml_node element : FirstElementNamed(root, section.name).children()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,9 +39,10 @@ class EchoClient {
   virtual std::size_t Received() = 0;
 };
 
-// The four octets of a dotted IPv4 address: exactly four parts of one to three
-// decimal digits, each 0..255, nothing else (no blanks, no signs).
-bool ReadDottedIpv4(const std::string& text, std::uint8_t (&octets)[4]);
+// Makes an address text into the four octets an echo request goes to; false
+// when the text is no address. The system's rule for it is a text rule, which
+// lives above this folder (ReadPlainDottedIp), so the caller hands it in.
+using DottedAddressReader = bool (*)(std::string_view text, std::array<std::uint8_t, 4>& octets);
 
 // The Internet checksum of bytes: the one's complement of their one's
 // complement sum as 16-bit words, high byte first. Over a whole ICMP message,
@@ -63,7 +65,8 @@ std::size_t EchoReplySize(std::span<const unsigned char> packet, const AwaitedRe
 
 // The system's echo client: an unprivileged ICMP datagram socket where the
 // system allows one (net.ipv4.ping_group_range), a raw ICMP socket otherwise
-// (CAP_NET_RAW); when neither may be opened, Send says so.
-std::unique_ptr<EchoClient> MakeSystemEchoClient();
+// (CAP_NET_RAW); when neither may be opened, Send says so. Addresses are read
+// with readAddress.
+std::unique_ptr<EchoClient> MakeSystemEchoClient(DottedAddressReader readAddress);
 
 }  // namespace rudoridavu

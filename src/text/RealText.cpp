@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/DecimalSymbol.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {
@@ -45,16 +46,12 @@ char DecimalSeparatorFrom(const std::optional<std::string>& userSymbol) {
 
 char ListDecimalSeparator() { return DecimalSeparatorFrom(UserDecimalSymbol()); }
 
-bool ParseRealText(std::string_view text, char separator, float& value) {
-  // Both separators become the one the text is read with; the reading itself
+bool ParseRealText(std::string_view text, float& value) {
+  // Both separators become the point from_chars reads; the reading itself
   // never consults the process locale.
-  (void)separator;
   std::string number;
   for (char c : text) number.push_back(c == ',' ? '.' : c);
-  std::size_t first = number.find_first_not_of(' ');
-  std::size_t last = number.find_last_not_of(' ');
-  std::string_view trimmed =
-      first == std::string::npos ? std::string_view{} : std::string_view(number).substr(first, last - first + 1);
+  std::string_view trimmed = TrimSpaces(number);
 
   double parsed = 0;
   bool ok = IsDecimalNumber(trimmed);

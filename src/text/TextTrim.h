@@ -6,22 +6,31 @@
 
 namespace rudoridavu {
 
-// Without leading and trailing blanks and control characters (every byte up to " ").
+// The words every text rule uses:
+//   blank  any byte up to " ": the space, the tab, line ends and the other
+//          control characters
+//   space  " " alone
+//   empty  no byte at all
+
+// Without leading and trailing blanks.
 inline std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
   return text;
 }
 
-// Without leading and trailing spaces only.
+// Without leading and trailing spaces; other blanks stay.
 inline std::string_view TrimSpaces(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
 
-// Nothing but blanks and control characters, or nothing at all.
+// Nothing but blanks, or empty.
 inline bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
+
+// Nothing but spaces, or empty: a tab counts as something.
+inline bool IsSpacesOnly(std::string_view text) { return TrimSpaces(text).empty(); }
 
 // a..z made A..Z; every other byte kept.
 inline std::string AsciiUpper(std::string_view text) {

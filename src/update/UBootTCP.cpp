@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ProgramStart.h"
+#include "text/IpText.h"
 #include "ui/Dialogs.h"
 #include "ui/LightButton.h"
 #include "ui/TitlePanel.h"
@@ -84,7 +85,7 @@ TFBootTCP::TFBootTCP(Workspace& workspace, const StringTable& texts, ProgramLaun
       workspace_(workspace),
       texts_(texts),
       launcher_(std::move(launcher)),
-      systemEcho_(MakeSystemEchoClient()) {
+      systemEcho_(MakeSystemEchoClient(ReadPlainDottedIp)) {
   setObjectName(QStringLiteral("TFBootTCP"));
   ui::ApplyWindowStyle(this);
   SetEchoClient(nullptr, nullptr);

@@ -10,9 +10,9 @@ struct IpParts {
   std::string ip1, ip2, ip3, ip4;
 };
 
-// Splits a dotted IPv4 text at its first three dots, each part and the text
-// trimmed of blanks; the last part keeps any further dots. True only when all
-// four parts read as decimal integers 0..255; parts is filled either way.
+// The update window's address rule, ReadDottedIpTrimmed: true only when all
+// four parts read as octets; parts is filled whenever the text has three dots,
+// else left empty.
 bool Valid_IP(std::string_view text, IpParts& parts);
 
 // The four address texts joined with ".", as typed.

@@ -81,7 +81,7 @@ class AccessValidation {
 
   template <typename Row>
   void ExpectVerdict(const RowCase<Row>& c, const std::string& prefix) {
-    std::optional<CheckFault> fault = Controllo_dati(tables, texts, ',');
+    std::optional<CheckFault> fault = Controllo_dati(tables, texts);
     if (c.slot == 0) {
       EXPECT_FALSE(fault) << fault->text;
       return;
@@ -338,20 +338,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AccessValidationTables : public AccessValidation, public testing::Test {};
 
-TEST_F(AccessValidationTables, EmptyTablesPass) { EXPECT_FALSE(Controllo_dati(tables, texts, '.')); }
+TEST_F(AccessValidationTables, EmptyTablesPass) { EXPECT_FALSE(Controllo_dati(tables, texts)); }
 
 TEST_F(AccessValidationTables, MessageNamesTableAndRow) {
   Fill(AppBACnetIP);
   tables.read[2].NumByte = "256";
-  EXPECT_EQ(Controllo_dati(tables, texts, ',')->text, "Error in Read, row 3!! NByte must be between 0 and 255");
+  EXPECT_EQ(Controllo_dati(tables, texts)->text, "Error in Read, row 3!! NByte must be between 0 and 255");
   Fill(AppBACnetIP);
   tables.write[1].Object_Type = "BitString Value";
   tables.write[1].Data_Type = "Bit String";
   tables.write[1].NumByte = "121";
-  EXPECT_EQ(Controllo_dati(tables, texts, ',')->text, "Error in Write, row 2!! NByte must be between 0 and 120");
+  EXPECT_EQ(Controllo_dati(tables, texts)->text, "Error in Write, row 2!! NByte must be between 0 and 120");
   Fill(AppBACnetIP);
   tables.write[0].Object_Type = "Positive Integer Value";
-  EXPECT_EQ(Controllo_dati(tables, texts, ',')->text,
+  EXPECT_EQ(Controllo_dati(tables, texts)->text,
             "Error in Write, row 1!! Data Type is not correct. Aspected Data Type is Unsigned Int");
 }
 
@@ -362,19 +362,19 @@ TEST_F(AccessValidationTables, TextsComeFromTheGivenTable) {
   texts.Set(654, ": NByte tra 0 e ");
   Fill(AppBACnetIP);
   tables.read[2].NumByte = "256";
-  EXPECT_EQ(Controllo_dati(tables, texts, ',')->text, "Errore in lettura, riga 3: NByte fuori campo");
+  EXPECT_EQ(Controllo_dati(tables, texts)->text, "Errore in lettura, riga 3: NByte fuori campo");
   Fill(AppBACnetIP);
   tables.write[0].NumByte = "256";
-  EXPECT_EQ(Controllo_dati(tables, texts, ',')->text, "Errore in scrittura, riga 1: NByte tra 0 e 255");
+  EXPECT_EQ(Controllo_dati(tables, texts)->text, "Errore in scrittura, riga 1: NByte tra 0 e 255");
 }
 
 TEST_F(AccessValidationTables, ReadFaultsComeBeforeWriteFaults) {
   Fill(AppBACnetIP);
   tables.write[0].Instance = "x";
   tables.read[2].Instance = "x";
-  EXPECT_EQ(Controllo_dati(tables, texts, ',')->slot, 641);
+  EXPECT_EQ(Controllo_dati(tables, texts)->slot, 641);
   tables.read[2].Instance = "1";
-  EXPECT_EQ(Controllo_dati(tables, texts, ',')->slot, 650);
+  EXPECT_EQ(Controllo_dati(tables, texts)->slot, 650);
 }
 
 TEST_F(AccessValidationTables, RowsAfterTheTableEndAreNeverChecked) {
@@ -384,7 +384,7 @@ TEST_F(AccessValidationTables, RowsAfterTheTableEndAreNeverChecked) {
   tables.write[0].IP_Address_Slave_ID = "";
   tables.write[1].Instance = "x";
   tables.read[511].IP_Address_Slave_ID = "bad";
-  EXPECT_FALSE(Controllo_dati(tables, texts, ','));
+  EXPECT_FALSE(Controllo_dati(tables, texts));
 }
 
 TEST_F(AccessValidationTables, OtherBACnetTypesEndTheTableAtTheFirstEmptyObjectType) {
@@ -392,9 +392,9 @@ TEST_F(AccessValidationTables, OtherBACnetTypesEndTheTableAtTheFirstEmptyObjectT
   tables.read[0].IP_Address_Slave_ID = "";
   tables.read[1].Object_Type = " ";
   tables.read[2].Instance = "x";
-  EXPECT_FALSE(Controllo_dati(tables, texts, ','));
+  EXPECT_FALSE(Controllo_dati(tables, texts));
   tables.read[0].Instance = "x";
-  EXPECT_EQ(Controllo_dati(tables, texts, ',')->slot, 641);
+  EXPECT_EQ(Controllo_dati(tables, texts)->slot, 641);
 }
 
 struct DestAddCase {

@@ -150,19 +150,5 @@ TEST(EdeColumns, TheObjectTypeAloneReadsAsInTheWholeLine) {
   }
 }
 
-struct BoolCase {
-  const char* text;
-  bool expected;
-};
-
-class EdeDecodeBool : public testing::TestWithParam<BoolCase> {};
-
-TEST_P(EdeDecodeBool, IsTrueOnlyForY) { EXPECT_EQ(decodeBool(GetParam().text), GetParam().expected); }
-
-INSTANTIATE_TEST_SUITE_P(EdeColumns, EdeDecodeBool,
-                         testing::Values(BoolCase{"Y", true}, BoolCase{"y", true}, BoolCase{" Y\t", true},
-                                         BoolCase{"N", false}, BoolCase{"", false}, BoolCase{"YES", false},
-                                         BoolCase{"1", false}, BoolCase{"T", false}, BoolCase{"\"Y\"", false}));
-
 }  // namespace
 }  // namespace rudoridavu

@@ -14,7 +14,6 @@
 #include <filesystem>
 
 #include "workspace/ConfigurationProjects.h"
-#include "text/RealText.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/UBACnetAccess.h"
 #include "bacnet/UImportEDEFile.h"
@@ -442,7 +441,7 @@ TEST_F(AccessEditor, RowsTypedInTheGridsAreWrittenOnOkAndCompiled) {
   EXPECT_TRUE(saved.read[1].IP_Address_Slave_ID.empty());
 
   const CompileResult compiled =
-      CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath(), ListDecimalSeparator());
+      CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath());
   ASSERT_TRUE(compiled.Compiled()) << compiled.error;
   EXPECT_EQ(compiled.rowCount, 1u);
 }
@@ -709,7 +708,7 @@ TEST_F(AccessEditorImport, PlacesTheChosenObjectsAfterTheRowsThereAreAndOkWrites
   ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
   EXPECT_EQ(Saved().read, read);
   const CompileResult compiled =
-      CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath(), ListDecimalSeparator());
+      CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath());
   ASSERT_TRUE(compiled.Compiled()) << compiled.error;
   EXPECT_EQ(compiled.rowCount, 10u);
 }

@@ -19,10 +19,10 @@ using test::Hex;
 
 enum class Kind { Read, Write };
 
-AccessRow Compile(Kind kind, const Attributes& attributes, std::int32_t bankType = 0, char separator = ',') {
+AccessRow Compile(Kind kind, const Attributes& attributes, std::int32_t bankType = 0) {
   pugi::xml_document doc;
   EXPECT_TRUE(doc.load_string(test::RowElement(attributes).c_str()));
-  RowContext context{bankType, separator};
+  RowContext context{bankType};
   return kind == Kind::Read ? CompileReadRow(doc.first_child(), context) : CompileWriteRow(doc.first_child(), context);
 }
 
@@ -92,7 +92,6 @@ struct FieldCase {
   Attributes overrides;
   std::vector<Placed> changed;
   std::int32_t bankType = 0;
-  char separator = ',';
 };
 
 void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
@@ -105,7 +104,7 @@ TEST_P(CompiledField, ChangesOnlyItsBytes) {
   Bytes expected = AllOf(Compile(c.kind, full));  // the full rows above, with bank type 0
   for (const Placed& change : c.changed)
     std::copy(change.bytes.begin(), change.bytes.end(), expected.begin() + change.offset);
-  EXPECT_EQ(AllOf(Compile(c.kind, test::With(full, c.overrides), c.bankType, c.separator)), expected);
+  EXPECT_EQ(AllOf(Compile(c.kind, test::With(full, c.overrides), c.bankType)), expected);
 }
 
 auto CaseName = [](const auto& info) { return std::string(info.param.name); };
@@ -178,17 +177,13 @@ const FieldCase kDestinationCases[] = {
 };
 
 const FieldCase kFactorCases[] = {
-    {"CommaUnderComma", Kind::Read, {{"FloatToInt", "Y"}, {"MultiplicationFactor", "0,5"}},
-     {{14, Hex("04")}, {44, Hex("00 00 00 3F")}}, 0, ','},
-    {"CommaUnderPoint", Kind::Read, {{"FloatToInt", "Y"}, {"MultiplicationFactor", "0,5"}},
-     {{14, Hex("04")}, {44, Hex("00 00 00 3F")}}, 0, '.'},
-    {"PointUnderComma", Kind::Read, {{"FloatToInt", "Y"}, {"MultiplicationFactor", "0.5"}},
-     {{14, Hex("04")}, {44, Hex("00 00 00 3F")}}, 0, ','},
-    {"PointUnderPoint", Kind::Read, {{"FloatToInt", "Y"}, {"MultiplicationFactor", "0.5"}},
-     {{14, Hex("04")}, {44, Hex("00 00 00 3F")}}, 0, '.'},
+    {"CommaIsTheDecimalPoint", Kind::Read, {{"FloatToInt", "Y"}, {"MultiplicationFactor", "0,5"}},
+     {{14, Hex("04")}, {44, Hex("00 00 00 3F")}}},
+    {"PointIsTheDecimalPoint", Kind::Read, {{"FloatToInt", "Y"}, {"MultiplicationFactor", "0.5"}},
+     {{14, Hex("04")}, {44, Hex("00 00 00 3F")}}},
     {"TrimmedWithExponent", Kind::Read, {{"FloatToInt", "Y"}, {"MultiplicationFactor", " 2.5e1 "}},
      {{14, Hex("04")}, {44, Hex("00 00 C8 41")}}},
-    {"RoundedToSingle", Kind::Write, {{"MultiplicationFactor", "0,1"}}, {{44, Hex("CD CC CC 3D")}}, 0, '.'},
+    {"RoundedToSingle", Kind::Write, {{"MultiplicationFactor", "0,1"}}, {{44, Hex("CD CC CC 3D")}}},
     {"NotANumberIsOne", Kind::Read, {{"FloatToInt", "Y"}, {"MultiplicationFactor", "abc"}}, {{14, Hex("04")}}},
     {"EmptyIsOne", Kind::Read, {{"FloatToInt", "Y"}, {"MultiplicationFactor", ""}}, {{14, Hex("04")}}},
     {"FlagClearIgnoresTheFactor", Kind::Read, {{"FloatToInt", "N"}, {"MultiplicationFactor", "0.5"}}, {}},

@@ -29,7 +29,7 @@ class ProjectCompile : public testing::Test {
 
   std::string BankFile(const std::string& name) const { return bin + "/" + name; }
 
-  CompileResult Compile() { return CompileProject(parGen, access, ','); }
+  CompileResult Compile() { return CompileProject(parGen, access); }
 
   // The caller's sequence: the files are written only after a compile without error.
   CompileResult CompileAndWrite() {
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SampleConfiguration, CompilesWithItsSixRows) {
   const std::string sample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
-  CompileResult result = CompileProject(sample + "/ParGen.xml", sample + "/BACnet_Master_Access.xml", ',');
+  CompileResult result = CompileProject(sample + "/ParGen.xml", sample + "/BACnet_Master_Access.xml");
   ASSERT_TRUE(result.Compiled()) << result.error;
   EXPECT_EQ(result.bankType, 0);
   EXPECT_EQ(result.rowCount, 6u);

@@ -43,7 +43,7 @@ class AccessTablesCompile : public testing::Test {
 
   AccessTablesRead ReadText(const std::string& text, std::int32_t bankType = 0) {
     test::WriteFile(path, text);
-    return ReadAccessTables(path, bankType, ',', *rows, standard, esp32);
+    return ReadAccessTables(path, bankType, *rows, standard, esp32);
   }
 
   Bytes TableBank() {
@@ -137,7 +137,7 @@ TEST_F(AccessTablesCompile, RowsPastTheLimitAreLeftOut) {
 
 TEST_F(AccessTablesCompile, MissingFileGivesNoRows) {
   SetTableRowCount(7, standard, esp32);
-  AccessTablesRead read = ReadAccessTables(path, 0, ',', *rows, standard, esp32);
+  AccessTablesRead read = ReadAccessTables(path, 0, *rows, standard, esp32);
   EXPECT_EQ(read.fileState, XmlLoadState::Missing);
   EXPECT_EQ(read.rowCount, 0u);
   EXPECT_TRUE(TableBank().empty());

@@ -5,32 +5,13 @@
 #include <vector>
 
 #include "platform/IcmpEcho.h"
+#include "text/IpText.h"
 #include "update/ReachabilityCheck.h"
 
 namespace rudoridavu {
 namespace {
 
 using namespace std::chrono_literals;
-
-TEST(DottedIpv4, ReadsFourDecimalOctetsAndNothingElse) {
-  struct Case {
-    const char* text;
-    bool valid;
-  };
-  const Case cases[] = {{"127.0.0.1", true},    {"192.168.002.205", true}, {"255.255.255.255", true},
-                        {"256.0.0.1", false},   {"1.2.3", false},          {"1.2.3.4.", false},
-                        {" 1.2.3.4", false},    {"1.2.3.4 ", false},       {"+1.2.3.4", false},
-                        {"1..3.4", false},      {"0001.2.3.4", false},     {"localhost", false},
-                        {"", false},            {"1.2.3.4.5", false}};
-  for (const Case& c : cases) {
-    std::uint8_t octets[4] = {};
-    EXPECT_EQ(ReadDottedIpv4(c.text, octets), c.valid) << c.text;
-  }
-  std::uint8_t octets[4] = {};
-  ASSERT_TRUE(ReadDottedIpv4("192.168.2.205", octets));
-  EXPECT_EQ(octets[0], 192);
-  EXPECT_EQ(octets[3], 205);
-}
 
 TEST(InternetChecksum, IsTheComplementOfTheOnesComplementSum) {
   const std::vector<unsigned char> words = {0x00, 0x01, 0xF2, 0x03, 0xF4, 0xF5, 0xF6, 0xF7};
@@ -104,7 +85,7 @@ TEST(EchoReply, IsCountedOnlyWhenItIsTheAwaitedReplyAndArrivedIntact) {
 }
 
 TEST(SystemEcho, ANameIsAnAddressThatCannotBeResolved) {
-  auto echo = MakeSystemEchoClient();
+  auto echo = MakeSystemEchoClient(ReadPlainDottedIp);
   for (const char* address : {"no.such.host.invalid", "localhost", "10.0.0.300", "0.0.0.0 "}) {
     const EchoSend sent = echo->Send(address);
     EXPECT_FALSE(sent.Ok()) << address;
@@ -127,7 +108,7 @@ std::optional<std::size_t> EchoLoopback(EchoClient& echo) {
 }
 
 TEST(SystemEcho, LoopbackAnswersEveryRequestWithTheAddressAsData) {
-  auto echo = MakeSystemEchoClient();
+  auto echo = MakeSystemEchoClient(ReadPlainDottedIp);
   for (int i = 0; i < 3; ++i) {
     const std::optional<std::size_t> size = EchoLoopback(*echo);
     if (!size) GTEST_SKIP() << "this system allows neither ICMP datagram nor raw sockets";
@@ -136,7 +117,7 @@ TEST(SystemEcho, LoopbackAnswersEveryRequestWithTheAddressAsData) {
 }
 
 TEST(SystemEcho, TheCheckFindsLoopbackInTwoTries) {
-  auto echo = MakeSystemEchoClient();
+  auto echo = MakeSystemEchoClient(ReadPlainDottedIp);
   SteadyClock clock;
   const ReachabilityResult result = CheckReachability(*echo, "127.0.0.1", clock);
   if (result.verdict == PingVerdict::Error && result.error.find("cannot open an ICMP socket") != std::string::npos) {

@@ -34,7 +34,7 @@ TEST_P(ReadersOfAMalformedFile, RefuseItAsParGen) {
   EXPECT_EQ(read.error, Refusal(parGen));
   EXPECT_EQ(read.parameters, CommunicationParameters::Defaults());
   EXPECT_FALSE(ReadAppBACnetType(parGen));
-  EXPECT_EQ(CompileProject(parGen, access, ',').error, Refusal(parGen));
+  EXPECT_EQ(CompileProject(parGen, access).error, Refusal(parGen));
 }
 
 TEST_P(ReadersOfAMalformedFile, RefuseItAsTheAccessTables) {
@@ -45,7 +45,7 @@ TEST_P(ReadersOfAMalformedFile, RefuseItAsTheAccessTables) {
   EXPECT_EQ(read.state, XmlLoadState::Failed);
   EXPECT_EQ(read.error, Refusal(access));
   EXPECT_EQ(read.tables.read[0], BACnet_Read_Row{});
-  EXPECT_EQ(CompileProject(parGen, access, ',').error, Refusal(access));
+  EXPECT_EQ(CompileProject(parGen, access).error, Refusal(access));
 }
 
 TEST_P(ReadersOfAMalformedFile, RefuseItAsTheSettingsFile) {
@@ -85,8 +85,8 @@ TEST_P(ReadersAfterAPrologue, TakeTheRootElementAndReadTheProjectAsWithoutIt) {
   EXPECT_EQ(tables.tables.read[3].Mnemonic, plain.tables.read[3].Mnemonic);
   EXPECT_FALSE(plain.tables.read[3].Mnemonic.empty());
 
-  CompileResult compiled = CompileProject(parGen, access, ',');
-  const CompileResult expected = CompileProject(kSampleParGen, kSampleAccess, ',');
+  CompileResult compiled = CompileProject(parGen, access);
+  const CompileResult expected = CompileProject(kSampleParGen, kSampleAccess);
   ASSERT_TRUE(compiled.Compiled()) << compiled.error;
   EXPECT_EQ(compiled.rowCount, 6u);
   EXPECT_EQ(compiled.images.bank1, expected.images.bank1);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "ui/GridRows.h"
-#include "text/IpText.h"
 #include "text/RealText.h"
 
 namespace rudoridavu {
@@ -42,61 +41,6 @@ TEST(GridRows, IndexPastTheTableChangesNothing) {
   EXPECT_EQ(rows, FiveRows());
 }
 
-struct AddressCase {
-  const char* text;
-  IpBytes bytes;
-  bool error;
-};
-
-class IpAddressText : public testing::TestWithParam<AddressCase> {};
-
-TEST_P(IpAddressText, ReadsEveryPartAndReportsAnyBadOne) {
-  IpBytes bytes{9, 9, 9, 9};
-  EXPECT_EQ(ParseIpAddress(GetParam().text, bytes), GetParam().error) << GetParam().text;
-  EXPECT_EQ(bytes, GetParam().bytes) << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, IpAddressText,
-    testing::Values(AddressCase{"192.168.0.15", {192, 168, 0, 15}, false},
-                    AddressCase{"192.168.0", {192, 168, 0, 0}, true},
-                    AddressCase{"1.2.3.4.5", {1, 2, 3, 0}, true},
-                    AddressCase{"", {9, 9, 9, 9}, true},
-                    AddressCase{"256.1.1.1", {0, 1, 1, 1}, true},
-                    AddressCase{" 1.2.3.4", {0, 2, 3, 4}, true},
-                    AddressCase{"10", {0, 0, 0, 10}, true},
-                    AddressCase{"0.0.0.0", {0, 0, 0, 0}, false},
-                    AddressCase{"255.255.255.255", {255, 255, 255, 255}, false}));
-
-struct EndpointCase {
-  const char* text;
-  bool valid;
-  IpBytes bytes;
-  std::uint16_t port;
-};
-
-class IpEndpointText : public testing::TestWithParam<EndpointCase> {};
-
-TEST_P(IpEndpointText, IsValidOnlyAsAWholeAndZeroOtherwise) {
-  IpBytes bytes{9, 9, 9, 9};
-  std::uint16_t port = 9;
-  EXPECT_EQ(ParseIpEndpoint(GetParam().text, bytes, port), GetParam().valid) << GetParam().text;
-  EXPECT_EQ(bytes, GetParam().bytes);
-  EXPECT_EQ(port, GetParam().port);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Endpoints, IpEndpointText,
-    testing::Values(EndpointCase{"192.168.0.15:47808", true, {192, 168, 0, 15}, 47808},
-                    EndpointCase{" 192 . 168 . 0 . 15 : 47808 ", true, {192, 168, 0, 15}, 47808},
-                    EndpointCase{"192.168.0.15", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"192.168.0.15:70000", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"192.168.0.15:", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"192.168.300.15:1", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"1.2.3:4", false, {0, 0, 0, 0}, 0},
-                    EndpointCase{"1.2.3.4:0", true, {1, 2, 3, 4}, 0},
-                    EndpointCase{"1.2.3.4:65535", true, {1, 2, 3, 4}, 65535}));
-
 TEST(DecimalSeparator, UsesTheUserSymbolOnlyWhenItIsCommaOrPoint) {
   EXPECT_EQ(DecimalSeparatorFrom(std::string(".")), '.');
   EXPECT_EQ(DecimalSeparatorFrom(std::string(",")), ',');
@@ -116,18 +60,17 @@ struct RealCase {
 
 class RealNumberText : public testing::TestWithParam<RealCase> {};
 
-TEST_P(RealNumberText, ReadsTheSameUnderEitherSeparator) {
-  for (char separator : {',', '.'}) {
-    float value = -7.0f;
-    EXPECT_EQ(ParseRealText(GetParam().text, separator, value), GetParam().ok) << GetParam().text;
-    EXPECT_FLOAT_EQ(value, GetParam().value) << GetParam().text << " with " << separator;
-  }
+TEST_P(RealNumberText, TakesCommaAndPointAlike) {
+  float value = -7.0f;
+  EXPECT_EQ(ParseRealText(GetParam().text, value), GetParam().ok) << GetParam().text;
+  EXPECT_FLOAT_EQ(value, GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reals, RealNumberText,
     testing::Values(RealCase{"0,5", true, 0.5f}, RealCase{"0.5", true, 0.5f}, RealCase{"-12.25", true, -12.25f},
-                    RealCase{"+3", true, 3.0f}, RealCase{" 2,5 ", true, 2.5f}, RealCase{"1e3", true, 1000.0f},
+                    RealCase{"+3", true, 3.0f}, RealCase{" 2,5 ", true, 2.5f},
+                    RealCase{"\t2,5", false, 1.0f}, RealCase{"1e3", true, 1000.0f},
                     RealCase{",5", true, 0.5f}, RealCase{"5.", true, 5.0f}, RealCase{"abc", false, 1.0f},
                     RealCase{"", false, 1.0f}, RealCase{"1,000.5", false, 1.0f}, RealCase{"1e40", false, 1.0f},
                     RealCase{"inf", false, 1.0f}, RealCase{"nan", false, 1.0f}, RealCase{"0x10", false, 1.0f},
@@ -140,7 +83,7 @@ TEST(RealNumberText, IgnoresTheProcessLocale) {
   for (const char* name : {"de_DE.UTF-8", "it_IT.UTF-8", "C"}) {
     if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
     float value = 0;
-    EXPECT_TRUE(ParseRealText("0,5", '.', value));
+    EXPECT_TRUE(ParseRealText("0,5", value));
     EXPECT_FLOAT_EQ(value, 0.5f) << name;
   }
   std::setlocale(LC_NUMERIC, saved.c_str());

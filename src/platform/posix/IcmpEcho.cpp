@@ -17,7 +17,8 @@ constexpr std::size_t kLargestIpHeader = 60;
 
 class SocketEchoClient final : public EchoClient {
  public:
-  SocketEchoClient() : id_(static_cast<std::uint16_t>(::getpid() ^ (NextInstance() << 10))) {}
+  explicit SocketEchoClient(DottedAddressReader readAddress)
+      : readAddress_(readAddress), id_(static_cast<std::uint16_t>(::getpid() ^ (NextInstance() << 10))) {}
   ~SocketEchoClient() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -27,8 +28,8 @@ class SocketEchoClient final : public EchoClient {
   EchoSend Send(const std::string& address) override {
     waiting_ = false;
     received_ = 0;
-    std::uint8_t octets[4];
-    if (!ReadDottedIpv4(address, octets)) return {"cannot resolve \"" + address + "\": not a dotted IPv4 address"};
+    std::array<std::uint8_t, 4> octets{};
+    if (!readAddress_(address, octets)) return {"cannot resolve \"" + address + "\": not a dotted IPv4 address"};
     if (kIcmpHeaderSize + address.size() > kEchoPacketLimit) return {"the echo data is too long"};
     std::string error;
     if (!Open(error)) return {error};
@@ -48,7 +49,7 @@ class SocketEchoClient final : public EchoClient {
 
     sockaddr_in target{};
     target.sin_family = AF_INET;
-    std::memcpy(&target.sin_addr, octets, 4);
+    std::memcpy(&target.sin_addr, octets.data(), octets.size());
     ssize_t sent;
     do {
       sent = ::sendto(fd_, packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&target), sizeof target);
@@ -105,6 +106,7 @@ class SocketEchoClient final : public EchoClient {
     return false;
   }
 
+  const DottedAddressReader readAddress_;
   int fd_ = -1;
   bool datagram_ = false;
   const std::uint16_t id_;
@@ -116,6 +118,8 @@ class SocketEchoClient final : public EchoClient {
 
 }  // namespace
 
-std::unique_ptr<EchoClient> MakeSystemEchoClient() { return std::make_unique<SocketEchoClient>(); }
+std::unique_ptr<EchoClient> MakeSystemEchoClient(DottedAddressReader readAddress) {
+  return std::make_unique<SocketEchoClient>(readAddress);
+}
 
 }  // namespace rudoridavu
