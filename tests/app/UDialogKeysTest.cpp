@@ -110,7 +110,9 @@ TEST_P(DialogQuestion, EscapeAndTheCloseButtonAskLikeCancelAfterAnEdit) {
       (this->*cancel)();
       EXPECT_EQ(messages, QStringList{question});
       EXPECT_EQ(window->isVisible(), !yes);
-      if (yes) EXPECT_EQ(window->result(), QDialog::Rejected);
+      if (yes) {
+        EXPECT_EQ(window->result(), QDialog::Rejected);
+      }
       window->hide();
     }
   }

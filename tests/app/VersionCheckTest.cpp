@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplyCase{"ServerError", 500, "VER. 9.999", false},
                     ReplyCase{"SixtyFourKibibytes", 200, Padded("VER. 1.203", 64 * 1024), true},
                     ReplyCase{"OverSixtyFourKibibytes", 200, Padded("VER. 1.203", 64 * 1024 + 1), false}),
-    [](const testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReplyCase>& param) { return std::string(param.param.name); });
 
 TEST(CheckVersion, SendsTheQueryWithTheAcceptHeaderAndTheProgramAsUserAgent) {
   LoopbackHttpServer server({200, "VER. 1.203"});

@@ -66,7 +66,9 @@ TEST_P(AccessReadProperties, GoWithTheirObjectTypesAndStandForTheirBytes) {
     const bool takes = c.takers == Takers::Every || (c.takers == Takers::AllBut ? !listed : listed);
     std::optional<AccessProperty> property = Check_Property(Typed(c.property), AccessTable::Read, ObjectTypeCode(type));
     ASSERT_EQ(property.has_value(), takes) << type;
-    if (property) EXPECT_EQ(property->bytes, c.bytes) << type;
+    if (property) {
+      EXPECT_EQ(property->bytes, c.bytes) << type;
+    }
   }
   EXPECT_EQ(Check_Property(c.property, AccessTable::Read, kProprietaryType).has_value(), c.takers != Takers::Only);
   EXPECT_EQ(ReadPropertyBytes(PropertyCode(c.property)), c.bytes);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bacnet/AccessTablesFile.h"
+#include "support/AccessRowFixtures.h"
 #include "support/TempFolder.h"
 
 namespace rudoridavu {
@@ -20,17 +21,8 @@ std::string ReadRowElement(const std::string& key, const std::string& more = "")
 }
 
 BACnet_Read_Row FilledReadRow(const std::string& key) {
-  BACnet_Read_Row row;
+  BACnet_Read_Row row = test::ValidReadRow();
   row.IP_Address_Slave_ID = key;
-  row.Object_Type = "Analog Input";
-  row.Instance = "1";
-  row.Property = "Present Value (85)";
-  row.NumByte = "4";
-  row.Enable_Destination = "N";
-  row.PollTime = "1000";
-  row.MaxError = "3";
-  row.Swap = "N";
-  row.FloatToInt = "N";
   return row;
 }
 
@@ -276,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"Malformed", "<Par_Gen><BACnet_Master_Type>1</BACnet_Master_Type>", 0, true},
         TypeCase{"DeclarationFirst",
                  "<?xml version=\"1.0\"?><Par_Gen><BACnet_Master_Type>1</BACnet_Master_Type></Par_Gen>", 1, false}),
-    [](const testing::TestParamInfo<TypeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TypeCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rudoridavu

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bacnet/AccessValidation.h"
+#include "support/AccessRowFixtures.h"
 
 namespace rudoridavu {
 namespace {
@@ -33,36 +34,14 @@ std::ostream& operator<<(std::ostream& out, const RowCase<Row>& c) {
 const char* KeyFor(int appBACnetType) { return appBACnetType == AppBACnetMSTP ? "12" : "192.168.0.20"; }
 
 R ValidReadRow(int appBACnetType) {
-  R row;
+  R row = test::ValidReadRow();
   row.IP_Address_Slave_ID = KeyFor(appBACnetType);
-  row.Object_Type = "Analog Input";
-  row.Instance = "1";
-  row.Property = "Present Value (85)";
-  row.NumByte = "4";
-  row.Enable_Destination = "N";
-  row.PollTime = "1000";
-  row.MaxError = "3";
-  row.Swap = "N";
-  row.FloatToInt = "N";
   return row;
 }
 
 W ValidWriteRow(int appBACnetType) {
-  W row;
+  W row = test::ValidWriteRow();
   row.IP_Address_Slave_ID = KeyFor(appBACnetType);
-  row.Object_Type = "Analog Output";
-  row.Data_Type = "Real";
-  row.Instance = "1";
-  row.Property = "Present Value (85)";
-  row.Priority = "16";
-  row.NumByte = "4";
-  row.Enable_Destination = "N";
-  row.OnChange = "Y";
-  row.OnCMD = "N";
-  row.OnTimer = "N";
-  row.MaxError = "3";
-  row.Swap = "N";
-  row.IntToFloat = "N";
   return row;
 }
 
@@ -176,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         RowCase<R>{"ObjectTypeBeforeInstance", {{&R::Object_Type, "x"}, {&R::Instance, "x"}, {&R::NumByte, "x"}}, 640},
         RowCase<R>{"InstanceBeforePollTime", {{&R::Instance, "x"}, {&R::PollTime, "x"}}, 641}),
-    [](const testing::TestParamInfo<RowCase<R>>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RowCase<R>>& param) { return std::string(param.param.name); });
 
 class AccessWriteRows : public AccessValidation, public testing::TestWithParam<RowCase<W>> {};
 
@@ -269,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {&W::Mnemonic, "x"}},
                    0},
         RowCase<W>{"PropertyBeforeDataType", {{&W::Property, "Units (117)"}, {&W::Data_Type, "x"}}, 651}),
-    [](const testing::TestParamInfo<RowCase<W>>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RowCase<W>>& param) { return std::string(param.param.name); });
 
 struct DestinationCase {
   const char* name;
@@ -334,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DestinationCase{"LengthM0", "Y", "1", "M0", "", 686, 687},
                     DestinationCase{"LengthEmpty", "Y", "1", "", "1", 686, 687},
                     DestinationCase{"LengthNumberWithBlankIsNoNumber", "Y", "1", " 1", "1", 686, 687}),
-    [](const testing::TestParamInfo<DestinationCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DestinationCase>& param) { return std::string(param.param.name); });
 
 class AccessValidationTables : public AccessValidation, public testing::Test {};
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"SlaveIdHuge", AppBACnetMSTP, "99999999999999999999", 717},
         AddressCase{"SlaveIdIpAddress", AppBACnetMSTP, "192.168.2.205", 717},
         AddressCase{"OtherTypeAnything", 2, "anything", 0}, AddressCase{"OtherTypeEmpty", -1, "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rudoridavu

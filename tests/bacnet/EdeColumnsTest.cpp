@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A column without a separator after it reads empty; its text is what the cuts left.
                     VendorCase{"LineEndsEarly", "0;1;2;3;4;5;6", "6"},
                     VendorCase{"NoSeparatorAtAll", "just text", "just text"}, VendorCase{"EmptyLine", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(EdeColumns, ColumnsWithoutASeparatorAfterThemReadEmpty) {
   const TBACnet_Var object = Columns("k;1;AI_1;0;5", ';', false);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(EdeColumns, EdeNumberColumn,
                                          NumberCase{"Decimal", "7.0", -1}, NumberCase{"Hex", "0x10", -1},
                                          NumberCase{"Word", "AI", -1}, NumberCase{"InnerBlank", "1 2", -1},
                                          NumberCase{"Empty", "", -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(EdeColumns, TheObjectTypeAloneReadsAsInTheWholeLine) {
   std::mt19937 random(7);

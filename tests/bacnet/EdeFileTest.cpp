@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(EdeFile, EdeFileEncoding,
                                          EncodingCase{"Windows1252CrLf", Encoding::Windows1252, "\r\n"},
                                          EncodingCase{"Windows1252Lf", Encoding::Windows1252, "\n"},
                                          EncodingCase{"Utf8Cr", Encoding::Utf8, "\r"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EdeFile, MixedLineEndsSplitAsTheTextFileLinesDo) {
   const std::string text = "#mandatory;mandatory\r\n# keyname\n" + StandardLine("A", "0", "1") + "\r" +

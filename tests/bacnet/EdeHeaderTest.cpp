@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorCase{"ColumnTitles", "keyname,device obj.-instance", ';', ';'},
                     SeparatorCase{"MultiByteCharacterBetween", "mandatory\xC2\xA7mandatory", ';', ';'},
                     SeparatorCase{"Empty", "", ';', ';'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 struct MelcohitCase {
   const char* name;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MelcohitCase{"NameWithoutAuthor", {"PROJECT_NAME;Melcohit;"}, false},
                     MelcohitCase{"OnTwoLines", {"AUTHOR_OF_LAST_CHANGE;", "Melcohit;"}, false},
                     MelcohitCase{"NoLines", {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 struct StartCase {
   const char* name;
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"ExactlySevenLines", {"a", "b", "c", "d", "e", "f", "#mandatory;mandatory"}, true, 8, ';'},
         StartCase{"HashNotFirst", {"a", "x#mandatory,mandatory", "b"}, false, 0, ';'},
         StartCase{"NoHashLine", {"a;b", "k;1;n;0;1;"}, false, 0, ';'}, StartCase{"NoLines", {}, false, 0, ';'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rudoridavu

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(EdeMelcohit, EdeMelcohitShortLine,
                          testing::Values(ShortCase{"StandardColumnsOnly", 0}, ShortCase{"UpToColumn11", 1},
                                          ShortCase{"UpToColumn15", 5}, ShortCase{"UpToColumn20", 10},
                                          ShortCase{"UpToColumn22", 12}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(EdeMelcohit, AnEmptyColumn23StillCompletesTheLine) {
   std::vector<std::string> columns = kFull;

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SettableCase{"BinaryInputEmpty", "", 3, false}, SettableCase{"BinaryOutputN", "n", 4, false},
                     SettableCase{"LowerCaseY", " y ", 3, true}, SettableCase{"OtherTextIsNotY", "X", 1, false},
                     SettableCase{"YesIsNotY", "YES", 1, false}, SettableCase{"UnlistedTypeY", "Y", 8, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(EdeObjectRules, InitialSelectionImportsReadsAndWritesWhatIsCommandable) {
   TBACnet_Var object;

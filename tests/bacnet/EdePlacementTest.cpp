@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "bacnet/EdePlacement.h"
+#include "support/AccessRowFixtures.h"
 
 namespace rudoridavu {
 namespace {
 
 using R = BACnet_Read_Row;
 using W = BACnet_Write_Row;
+using test::RowWith;
 
 constexpr int kAnalogInput = 0;
 constexpr int kAnalogOutput = 1;
@@ -45,6 +47,35 @@ EdeImportSettings Standard(bool registersIntegrity = false) {
   return {.Melcohit = false, .deviceAddress = kDeviceAddress, .registersIntegrity = registersIntegrity};
 }
 
+// A row already in a table: its key and the bytes it takes.
+template <typename Row>
+Row Occupied(const std::string& key, const std::string& position, const std::string& numByte = "4") {
+  return RowWith(Row{}, {{&Row::IP_Address_Slave_ID, key}, {&Row::NumByte, numByte}, {&Row::Position, position}});
+}
+
+// The rows a standard import makes of Chosen(kAnalogOutput, true, true) as the first object.
+R PlacedRead() {
+  return RowWith(test::ValidReadRow(), {{&R::IP_Address_Slave_ID, kDeviceAddress},
+                                        {&R::Object_Type, "Analog Output"},
+                                        {&R::Instance, "7"},
+                                        {&R::MaxError, "0"},
+                                        {&R::Position, "0"},
+                                        {&R::StartBit, "0"},
+                                        {&R::Mnemonic, "AI_1 - Room"}});
+}
+
+W PlacedWrite() {
+  return RowWith(test::ValidWriteRow(), {{&W::IP_Address_Slave_ID, kDeviceAddress},
+                                         {&W::Instance, "7"},
+                                         {&W::Priority, "0"},
+                                         {&W::OnChange, "N"},
+                                         {&W::PollTime, "1000"},
+                                         {&W::MaxError, "0"},
+                                         {&W::Position, "0"},
+                                         {&W::StartBit, "0"},
+                                         {&W::Mnemonic, "AI_1 - Room"}});
+}
+
 bool SameTables(const AccessTables& a, const AccessTables& b) {
   return a.App_BACnet_Type == b.App_BACnet_Type && a.read == b.read && a.write == b.write;
 }
@@ -74,10 +105,8 @@ TEST_P(EdePlacementPositions, FollowTheRowsAlreadyPresent) {
   const PositionCase& c = GetParam();
   AccessTables tables;
   for (std::size_t i = 0; i < c.existing.size(); ++i) {
-    tables.read[i] = {.IP_Address_Slave_ID = c.existing[i].key, .NumByte = c.existing[i].numByte,
-                      .Position = c.existing[i].position};
-    tables.write[i] = {.IP_Address_Slave_ID = c.existing[i].key, .NumByte = c.existing[i].numByte,
-                       .Position = c.existing[i].position};
+    tables.read[i] = Occupied<R>(c.existing[i].key, c.existing[i].position, c.existing[i].numByte);
+    tables.write[i] = Occupied<W>(c.existing[i].key, c.existing[i].position, c.existing[i].numByte);
   }
   std::vector<TBACnet_Var> objects;
   for (std::int64_t type : c.types) objects.push_back(Chosen(type, true, true));
@@ -124,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {A, "4294967296", "4"}},
                      false, {kBinaryValue}, 8, {"0"}, 1},
         PositionCase{"SignedPlusIsAnInteger", {{A, "+4", "4"}}, false, {kBinaryValue}, 1, {"8"}, 9}),
-    [](const testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PositionCase>& param) { return std::string(param.param.name); });
 
 TEST(EdePlacement, ObjectWithReadAndWriteMakesOneFullRowInEachTable) {
   AccessTables tables;
@@ -136,47 +165,8 @@ TEST(EdePlacement, ObjectWithReadAndWriteMakesOneFullRowInEachTable) {
   ASSERT_TRUE(result.Placed()) << EdeImportRefusal(EnglishTexts(), result);
   EXPECT_EQ(result.readAdded, 1u);
   EXPECT_EQ(result.writeAdded, 1u);
-  const R read{.Enable = "Y",
-               .IP_Address_Slave_ID = kDeviceAddress,
-               .Object_Type = "Analog Output",
-               .Instance = "7",
-               .Property = "Present Value (85)",
-               .NumByte = "4",
-               .Enable_Destination = "N",
-               .Destination_Network = "",
-               .Destination_Length = "",
-               .Destination_Address = "",
-               .PollTime = "1000",
-               .MaxError = "0",
-               .Position = "0",
-               .StartBit = "0",
-               .Swap = "Y",
-               .FloatToInt = "N",
-               .MultiplicationFactor = "",
-               .Mnemonic = "AI_1 - Room"};
-  const W write{.Enable = "Y",
-                .IP_Address_Slave_ID = kDeviceAddress,
-                .Object_Type = "Analog Output",
-                .Data_Type = "Real",
-                .Instance = "7",
-                .Property = "Present Value (85)",
-                .Priority = "0",
-                .NumByte = "4",
-                .Enable_Destination = "N",
-                .Destination_Network = "",
-                .Destination_Length = "",
-                .Destination_Address = "",
-                .OnChange = "N",
-                .OnCMD = "N",
-                .OnTimer = "N",
-                .PollTime = "1000",
-                .MaxError = "0",
-                .Position = "0",
-                .StartBit = "0",
-                .Swap = "N",
-                .IntToFloat = "N",
-                .MultiplicationFactor = "",
-                .Mnemonic = "AI_1 - Room"};
+  const R read = RowWith(PlacedRead(), {{&R::Swap, "Y"}});
+  const W write = PlacedWrite();
   EXPECT_EQ(tables.read[0], read);
   EXPECT_EQ(tables.write[0], write);
   EXPECT_EQ(tables.read[1], R{});
@@ -185,7 +175,7 @@ TEST(EdePlacement, ObjectWithReadAndWriteMakesOneFullRowInEachTable) {
 
 TEST(EdePlacement, MelcohitRowsTakeTheObjectsFieldsWhileThePositionsStillAdvance) {
   AccessTables tables;
-  tables.read[0] = {.IP_Address_Slave_ID = A, .NumByte = "4", .Position = "0"};
+  tables.read[0] = Occupied<R>(A, "0");
   TBACnet_Var object = Chosen(kAnalogOutput, true, true);
   object.IP_Address = "10.0.0.9";
   object.PositionRead = "100";
@@ -204,47 +194,18 @@ TEST(EdePlacement, MelcohitRowsTakeTheObjectsFieldsWhileThePositionsStillAdvance
   EdePlacementResult result = PlaceEdeObjects(tables, std::vector{object}, melcohit);
 
   ASSERT_TRUE(result.Placed()) << EdeImportRefusal(EnglishTexts(), result);
-  const R read{.Enable = "Y",
-               .IP_Address_Slave_ID = "10.0.0.9",
-               .Object_Type = "Analog Output",
-               .Instance = "7",
-               .Property = "Present Value (85)",
-               .NumByte = "4",
-               .Enable_Destination = "N",
-               .Destination_Network = "",
-               .Destination_Length = "",
-               .Destination_Address = "",
-               .PollTime = "500",
-               .MaxError = "0",
-               .Position = "100",
-               .StartBit = "3",
-               .Swap = "N",
-               .FloatToInt = "N",
-               .MultiplicationFactor = "",
-               .Mnemonic = "AI_1 - Room"};
-  const W write{.Enable = "Y",
-                .IP_Address_Slave_ID = "10.0.0.9",
-                .Object_Type = "Analog Output",
-                .Data_Type = "Real",
-                .Instance = "7",
-                .Property = "Present Value (85)",
-                .Priority = "8",
-                .NumByte = "4",
-                .Enable_Destination = "N",
-                .Destination_Network = "",
-                .Destination_Length = "",
-                .Destination_Address = "",
-                .OnChange = "Y",
-                .OnCMD = "N",
-                .OnTimer = "Y",
-                .PollTime = "2000",
-                .MaxError = "0",
-                .Position = "200",
-                .StartBit = "5",
-                .Swap = "Y",
-                .IntToFloat = "N",
-                .MultiplicationFactor = "",
-                .Mnemonic = "AI_1 - Room"};
+  const R read = RowWith(PlacedRead(), {{&R::IP_Address_Slave_ID, "10.0.0.9"},
+                                        {&R::PollTime, "500"},
+                                        {&R::Position, "100"},
+                                        {&R::StartBit, "3"}});
+  const W write = RowWith(PlacedWrite(), {{&W::IP_Address_Slave_ID, "10.0.0.9"},
+                                          {&W::Priority, "8"},
+                                          {&W::OnChange, "Y"},
+                                          {&W::OnTimer, "Y"},
+                                          {&W::PollTime, "2000"},
+                                          {&W::Position, "200"},
+                                          {&W::StartBit, "5"},
+                                          {&W::Swap, "Y"}});
   EXPECT_EQ(tables.read[1], read);
   EXPECT_EQ(tables.write[0], write);
   EXPECT_EQ(result.nextReadPosition, 8);
@@ -266,7 +227,7 @@ TEST(EdePlacement, ObjectWithoutImportMakesNoRow) {
 
 TEST(EdePlacement, DeviceAddressKeysEveryNewRowOnly) {
   AccessTables tables;
-  tables.read[0] = {.IP_Address_Slave_ID = A, .NumByte = "4", .Position = "0"};
+  tables.read[0] = Occupied<R>(A, "0");
   const std::vector objects{Chosen(kAnalogInput, true, false), Chosen(kAnalogOutput, true, true),
                             Chosen(kBinaryValue, false, true)};
 
@@ -315,9 +276,12 @@ TEST(EdePlacement, MnemonicJoinsNameAndDescription) {
 }
 
 TEST(EdePlacement, RowsBelowTheTableEndHoldingJunkAreReplaced) {
-  const R first{.IP_Address_Slave_ID = A, .NumByte = "4", .Position = "0"};
-  const R junk{.Enable = "N", .IP_Address_Slave_ID = "junk", .Object_Type = "x", .NumByte = "4", .Destination_Network = "9",
-               .Position = "77", .Swap = "Y", .Mnemonic = "junk"};
+  const R first = Occupied<R>(A, "0");
+  const R junk = RowWith(Occupied<R>("junk", "77"), {{&R::Enable, "N"},
+                                                     {&R::Object_Type, "x"},
+                                                     {&R::Destination_Network, "9"},
+                                                     {&R::Swap, "Y"},
+                                                     {&R::Mnemonic, "junk"}});
   AccessTables clean;
   clean.read[0] = first;
   AccessTables tables = clean;
@@ -374,10 +338,10 @@ TEST(EdePlacement, UnknownObjectTypeGetsTheFallbackNames) {
 AccessTables FilledTables(std::size_t readRows, std::size_t writeRows) {
   AccessTables tables;
   for (std::size_t i = 0; i < readRows; ++i) {
-    tables.read[i] = {.IP_Address_Slave_ID = A, .NumByte = "4", .Position = std::to_string(4 * i)};
+    tables.read[i] = Occupied<R>(A, std::to_string(4 * i));
   }
   for (std::size_t i = 0; i < writeRows; ++i) {
-    tables.write[i] = {.IP_Address_Slave_ID = A, .NumByte = "4", .Position = std::to_string(4 * i)};
+    tables.write[i] = Occupied<W>(A, std::to_string(4 * i));
   }
   return tables;
 }
@@ -444,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"BothTablesShort", 500, 510, 10, 0, 3,
                     "The EDE import needs 13 rows in the read table, but only 12 rows are free there, and 3 rows in "
                     "the write table, but only 2 rows are free there; nothing was imported."}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rudoridavu

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(EdeSelection, EdeSelectionFlag,
                                          FlagCase{"Read", EdeFlag::Read, &TBACnet_Var::read},
                                          FlagCase{"SwapRead", EdeFlag::Swap_Read, &TBACnet_Var::Swap_Read},
                                          FlagCase{"SwapWrite", EdeFlag::Swap_Write, &TBACnet_Var::Swap_Write}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(EdeSelection, ARowPastTheListChangesNothing) {
   const std::vector<TBACnet_Var> before = objects;

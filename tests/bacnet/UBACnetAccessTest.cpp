@@ -20,6 +20,7 @@
 #include "comm/ParGenFile.h"
 #include "compiler/CompileProject.h"
 #include "ui/TableGrid.h"
+#include "support/AccessRowFixtures.h"
 #include "support/XmlCases.h"
 #include "ui/UiStyle.h"
 #include "uisupport/WindowTest.h"
@@ -34,43 +35,24 @@ enum ReadColumn { kEnable = 0, kKey = 1, kObjectType = 2, kInstance = 3, kProper
 constexpr int kWriteProperty = 5;
 
 BACnet_Read_Row ReadRow(int n) {
-  BACnet_Read_Row row;
-  row.IP_Address_Slave_ID = "10.0.0.9";
-  row.Object_Type = "Analog Input";
-  row.Instance = std::to_string(n);
-  row.Property = "Present Value (85)";
-  row.NumByte = "4";
-  row.Enable_Destination = "N";
-  row.PollTime = "1000";
-  row.MaxError = "0";
-  row.Position = std::to_string(4 * (n - 1));
-  row.StartBit = "0";
-  row.Swap = "N";
-  row.FloatToInt = "N";
-  row.Mnemonic = "row " + std::to_string(n);
-  return row;
+  using R = BACnet_Read_Row;
+  return test::RowWith(test::ValidReadRow(), {{&R::IP_Address_Slave_ID, "10.0.0.9"},
+                                              {&R::Instance, std::to_string(n)},
+                                              {&R::MaxError, "0"},
+                                              {&R::Position, std::to_string(4 * (n - 1))},
+                                              {&R::StartBit, "0"},
+                                              {&R::Mnemonic, "row " + std::to_string(n)}});
 }
 
 BACnet_Write_Row WriteRow(int n) {
-  BACnet_Write_Row row;
-  row.IP_Address_Slave_ID = "10.0.0.9";
-  row.Object_Type = "Analog Output";
-  row.Data_Type = "Real";
-  row.Instance = std::to_string(n);
-  row.Property = "Present Value (85)";
-  row.Priority = "8";
-  row.NumByte = "4";
-  row.Enable_Destination = "N";
-  row.OnChange = "Y";
-  row.OnCMD = "N";
-  row.OnTimer = "N";
-  row.MaxError = "0";
-  row.Position = std::to_string(4 * (n - 1));
-  row.StartBit = "0";
-  row.Swap = "N";
-  row.IntToFloat = "N";
-  row.Mnemonic = "write " + std::to_string(n);
-  return row;
+  using W = BACnet_Write_Row;
+  return test::RowWith(test::ValidWriteRow(), {{&W::IP_Address_Slave_ID, "10.0.0.9"},
+                                               {&W::Instance, std::to_string(n)},
+                                               {&W::Priority, "8"},
+                                               {&W::MaxError, "0"},
+                                               {&W::Position, std::to_string(4 * (n - 1))},
+                                               {&W::StartBit, "0"},
+                                               {&W::Mnemonic, "write " + std::to_string(n)}});
 }
 
 class AccessEditor : public test::WindowTest {
@@ -503,7 +485,7 @@ TEST_P(AccessEditorMalformedFile, IsReportedWhereItFailsAndKeptUnlessTheUserAgre
 }
 
 INSTANTIATE_TEST_SUITE_P(Xml, AccessEditorMalformedFile, testing::ValuesIn(test::MalformedXmlCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AccessEditor, AClickOnACheckBoxMakesItTheCellThatSpaceTicks) {
   AccessTables tables;

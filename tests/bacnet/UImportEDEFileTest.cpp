@@ -36,9 +36,9 @@ class ImportWindow : public test::WindowTest {
   ui::TableGridModel* grid() { return window->SG_EDE->Model(); }
   std::string Cell(int row, int column) { return grid()->Text(row, column); }
   std::string Column(int column) {
-    std::string texts;
-    for (int row = 0; row < grid()->rowCount(); ++row) texts += Cell(row, column);
-    return texts;
+    std::string cells;
+    for (int row = 0; row < grid()->rowCount(); ++row) cells += Cell(row, column);
+    return cells;
   }
   // Clicks the tick box of a check-box cell where the style draws it.
   void ClickCheck(int row, int column) {

@@ -71,7 +71,7 @@ TEST_P(CliMalformedFile, AsTheAccessTablesIsAFileErrorAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Xml, CliMalformedFile, testing::ValuesIn(test::MalformedXmlCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // The sample with a prologue before the root of both project files.
 class CliPrologue : public SampleCopy, public testing::TestWithParam<test::PrologueCase> {
@@ -121,7 +121,7 @@ TEST_P(CliPrologue, EdeImportKeepsTheRowsThatWereThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Xml, CliPrologue, testing::ValuesIn(test::PrologueCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rudoridavu

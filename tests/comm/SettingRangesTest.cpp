@@ -18,7 +18,9 @@ TEST(SettingRanges, EverySettingButTheNamesHasARangeHoldingItsDefault) {
     const std::int64_t defaultValue = std::stoll(info.defaultValue);
     EXPECT_LE(range->lowest, defaultValue) << info.element;
     EXPECT_GE(range->highest, defaultValue) << info.element;
-    if (info.form == ValueForm::Switch) EXPECT_EQ(range->highest, 1) << info.element;
+    if (info.form == ValueForm::Switch) {
+      EXPECT_EQ(range->highest, 1) << info.element;
+    }
   }
 }
 

@@ -423,7 +423,7 @@ TEST_P(ParGenWindowMalformedFile, IsReportedWhereItFailsAndKeptUnlessTheUserAgre
 }
 
 INSTANTIATE_TEST_SUITE_P(Xml, ParGenWindowMalformedFile, testing::ValuesIn(test::MalformedXmlCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ParGenWindow, SetLangTakesTheChangedTexts) {
   texts.Set(405, "Tipo");
@@ -464,7 +464,9 @@ TEST_F(ParGenWindow, LeavingWithoutOkAsksExactlyWhenSomethingWasEditedAndNeverWr
 
         const bool stays = edited && !yes;
         EXPECT_EQ(messages, edited ? QStringList{"Do you want to exit without saving changes?"} : QStringList{});
-        if (edited) EXPECT_EQ(kinds.back(), ui::MessageKind::Question);
+        if (edited) {
+          EXPECT_EQ(kinds.back(), ui::MessageKind::Question);
+        }
         EXPECT_EQ(window->isVisible(), stays);
         if (stays) {
           EXPECT_EQ(edit("E_PORT")->text(), typed) << "No keeps the edits";
@@ -541,7 +543,9 @@ TEST_F(ParGenWindow, KeepsItsLaidOutSizeWhereTheScreenHasRoomAndScrollsTheBoxesW
       const bool scrolls = spare < 0;
       EXPECT_EQ(scrollBox->verticalScrollBar()->isVisible(), scrolls);
       EXPECT_EQ(window->height(), scrolls ? c.clientHeight + spare : c.clientHeight);
-      if (!scrolls) EXPECT_EQ(window->width(), 312);
+      if (!scrolls) {
+        EXPECT_EQ(window->width(), 312);
+      }
       EXPECT_TRUE(InView(box("GB_BACnet_Type")));
       EXPECT_EQ(InView(box("GB_Modbus_TCP_Slave")), !scrolls);
       for (const char* button : {"Btn_OK", "Btn_Cancel"}) {

@@ -107,7 +107,7 @@ TEST_P(CompiledField, ChangesOnlyItsBytes) {
   EXPECT_EQ(AllOf(Compile(c.kind, test::With(full, c.overrides), c.bankType)), expected);
 }
 
-auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+auto CaseName = [](const auto& param) { return std::string(param.param.name); };
 
 const Bytes kNoAddress = Hex("00 00 00 00 00 00 00 00");
 const std::string kRoutedIp = "192.168.0.15:47808";

@@ -80,7 +80,7 @@ TEST_P(BankInitialImage, ResetGivesExactlyTheInitialValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BankInitialImage, testing::ValuesIn(kInitialImages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BankLayout, FieldsLieBeforeTheChecksumWithoutOverlap) {
   for (std::span<const BankField> layout : {StandardLayout(), Esp32Layout()}) {

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ParGenBankType,
                                          BankTypeCase{"NegativeSetsNoBit", "-3", -3, 0x40, 0x00},
                                          BankTypeCase{"NotANumberFallsBackToZero", "abc", 0, 0x44, 0x00},
                                          BankTypeCase{"LeadingBlankIsNotANumber", " 1", 0, 0x44, 0x00}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // One setting's bytes in both images; kAbsent where a layout does not carry it.
 struct FieldCase {
@@ -241,7 +241,7 @@ const FieldCase kFieldCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Settings, ParGenField, testing::ValuesIn(kFieldCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rudoridavu

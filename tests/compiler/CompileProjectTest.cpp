@@ -102,8 +102,8 @@ TEST_P(ProjectBankType, FilesAreWrittenWhateverTheType) {
 INSTANTIATE_TEST_SUITE_P(Types, ProjectBankType,
                          testing::Values(BankTypeCase{-1, false}, BankTypeCase{0, true}, BankTypeCase{1, true},
                                          BankTypeCase{2, true}, BankTypeCase{3, false}, BankTypeCase{7, false}),
-                         [](const auto& info) {
-                           std::int32_t type = info.param.bankType;
+                         [](const auto& param) {
+                           std::int32_t type = param.param.bankType;
                            return type < 0 ? "Minus" + std::to_string(-type) : "Type" + std::to_string(type);
                          });
 
@@ -132,7 +132,7 @@ TEST_P(ProjectMalformed, FileStopsTheCompileWithPathAndPosition) {
 
 INSTANTIATE_TEST_SUITE_P(Files, ProjectMalformed,
                          testing::Values(MalformedCase{"ParGen", true}, MalformedCase{"Access", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ProjectCompile, CompilingTwiceGivesIdenticalFiles) {
   test::WriteFile(parGen, test::ParGenFile(1));
@@ -191,7 +191,9 @@ TEST_P(BankFolder, FourFilesAreReplacedTogetherOrNotAtAll) {
       EXPECT_NE(file.error.find(c.reason), std::string::npos) << file.error;
     } else {
       EXPECT_EQ(file.error, file.path + " not written because " + kBankFileNames[c.culprit] + " could not be written");
-      if (FileExists(file.path)) EXPECT_EQ(test::ReadFile(file.path), old[i]) << "replaced: " << file.name;
+      if (FileExists(file.path)) {
+        EXPECT_EQ(test::ReadFile(file.path), old[i]) << "replaced: " << file.name;
+      }
     }
   }
 }
@@ -223,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                          test::WriteFile(bin, "");
                        },
                        0, "Not a directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SampleConfiguration, CompilesWithItsSixRows) {
   const std::string sample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{
                         "CharacterBeyondFFFFTakesTwoCodes", "x\xF0\x9F\x98\x80y", {'x', 0x3D, 0x00, 'y'}},  // U+1F600
                     NameCase{"StrayByteStandsForItself", "a\xE9z", {'a', 0xE9, 'z'}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rudoridavu

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AccessTablesEnable,
                                          EnableCase{"BlanksAroundN", " n ", false}, EnableCase{"Y", "Y", true},
                                          EnableCase{"Empty", "", true}, EnableCase{"Missing", std::nullopt, true},
                                          EnableCase{"No", "No", true}, EnableCase{"Zero", "0", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TableBank, ResetGivesResetRowsAndNoCount) {
   auto rows = std::make_unique<TableRows>();

@@ -25,7 +25,9 @@ TEST_P(LanguageLine, SetsTheSlotItNamesOrNothing) {
   ApplyLanguageLine(table, GetParam().line);
   EXPECT_EQ(table[GetParam().slot], GetParam().expected) << GetParam().line;
   for (int slot = 0; slot < 3000; ++slot) {
-    if (slot != GetParam().slot) ASSERT_EQ(table[slot], untouched[slot]) << "slot " << slot;
+    if (slot != GetParam().slot) {
+      ASSERT_EQ(table[slot], untouched[slot]) << "slot " << slot;
+    }
   }
 }
 

@@ -97,14 +97,18 @@ TEST_P(FileSetThirdFault, ReplacesNoneAndNamesTheThirdInEveryReport) {
 
   for (std::size_t i = 0; i < names.size(); ++i) {
     EXPECT_FALSE(entries[i].replaced) << names[i];
-    if (FileExists(folder / names[i])) EXPECT_EQ(test::ReadFile(folder / names[i]), old[i]) << names[i];
+    if (FileExists(folder / names[i])) {
+      EXPECT_EQ(test::ReadFile(folder / names[i]), old[i]) << names[i];
+    }
     if (i == 2) continue;
     EXPECT_EQ(entries[i].error, folder / names[i] + " not written because " + fault.thirdName + " could not be written");
   }
   EXPECT_NE(entries[2].error.find(folder / fault.thirdName), std::string::npos) << entries[2].error;
   EXPECT_NE(entries[2].error.find(fault.reason), std::string::npos) << entries[2].error;
   EXPECT_EQ(Entries(folder.path()), before) << "no temporary file stays behind";
-  if (failedDescriptor >= 0) EXPECT_FALSE(DescriptorOpen(failedDescriptor));
+  if (failedDescriptor >= 0) {
+    EXPECT_FALSE(DescriptorOpen(failedDescriptor));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                      SetFileSyncHook(FlushFailingAt(3, failedDescriptor));
                    },
                    "Input/output error"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FileSet, RenameRefusedMidwayLeavesTheFilesBeforeItReplacedAndSaysSo) {
   Prepare("bank1_ESP32.bin");

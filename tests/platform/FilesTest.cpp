@@ -104,7 +104,9 @@ TEST(XmlFileLoad, OnlyAPathThatNothingHasIsMissing) {
     pugi::xml_document doc;
     const XmlLoad load = LoadXmlFile(path, doc);
     EXPECT_EQ(load.state, c.state) << c.what;
-    if (load.state == XmlLoadState::Failed) EXPECT_EQ(load.error.find("cannot "), 0u) << c.what << ": " << load.error;
+    if (load.state == XmlLoadState::Failed) {
+      EXPECT_EQ(load.error.find("cannot "), 0u) << c.what << ": " << load.error;
+    }
     EXPECT_EQ(PathExists(path), c.state != XmlLoadState::Missing) << c.what;
   }
   test::TempFolder folder;

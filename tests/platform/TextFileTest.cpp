@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"Utf16LE", Utf16(false, u"Gr\u00F6\u00DFe \u20AC"), TextEncoding::Utf16LittleEndian},
                     EncodingCase{"Utf16BE", Utf16(true, u"Gr\u00F6\u00DFe \u20AC"), TextEncoding::Utf16BigEndian},
                     EncodingCase{"Windows1252", "Gr\xF6\xDF" "e \x80", TextEncoding::Windows1252}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TextDecoding, JoinsUtf16SurrogatePairsAndReplacesLoneHalves) {
   EXPECT_EQ(DecodeText(Utf16(false, u"\U0001F600")).utf8, "\xF0\x9F\x98\x80");

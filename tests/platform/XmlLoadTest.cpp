@@ -20,7 +20,7 @@ TEST_P(MalformedXml, IsRefusedWithLineColumnAndTheParsersWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Xml, MalformedXml, testing::ValuesIn(test::MalformedXmlCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // Bytes of text in UTF-16 or UTF-32, with or without a byte-order mark.
 std::string Wide(std::u32string_view text, int width, bool bigEndian, bool mark) {
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Windows1252", Declared("windows-1252", "Gr\xF6\xDF" "e \x80"), kReadText},
         EncodingCase{"OtherEncodingInAscii", Declared("ISO-8859-15", "Grosse"), "Grosse"},
         EncodingCase{"CharacterReferences", Declared("US-ASCII", "Gr&#246;&#xDF;e &#8364;"), kReadText}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(XmlEncoding, ByteBeyondAsciiInAnEncodingWithoutATableIsRefusedWhereItStands) {
   pugi::xml_document doc;

@@ -57,7 +57,7 @@ TEST_P(ReadersOfAMalformedFile, RefuseItAsTheSettingsFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Xml, ReadersOfAMalformedFile, testing::ValuesIn(test::MalformedXmlCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 class ReadersAfterAPrologue : public testing::TestWithParam<test::PrologueCase> {
  protected:
@@ -105,7 +105,7 @@ TEST_P(ReadersAfterAPrologue, LeaveTheSettingsFileWithItsFirstNodeAsTheRoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Xml, ReadersAfterAPrologue, testing::ValuesIn(test::PrologueCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rudoridavu

@@ -8,11 +8,13 @@
 
 namespace rudoridavu::test {
 
-// What the loopback server answers to every request.
+// What the loopback server answers to every request. Every member has an
+// initializer so that a reply names only the members it needs ({200, "hello"},
+// {.silent = true}) without a missing-initializer warning.
 struct CannedReply {
   int status = 200;
-  std::string body;
-  std::string extraHeaders;  // whole lines, each ending in "\r\n"
+  std::string body{};
+  std::string extraHeaders{};  // whole lines, each ending in "\r\n"
   bool silent = false;       // read the request, then never answer
 };
 

@@ -27,7 +27,9 @@ TEST(ProgramWaitNotice, ShowsWhileTheToolRunsAndGoesWhenItEnds) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   EXPECT_EQ(test::ReadFile(folder / "ran.txt"), "ran\n");
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->objectName() == "ProgramWaitNotice") EXPECT_FALSE(top->isVisible());
+    if (top->objectName() == "ProgramWaitNotice") {
+      EXPECT_FALSE(top->isVisible());
+    }
   }
 }
 

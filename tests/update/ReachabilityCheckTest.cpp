@@ -84,7 +84,7 @@ TEST_P(ReachabilityCases, EndsWithTheVerdictOfTheLastTry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, ReachabilityCases, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CheckCase>& param) { return param.param.name; });
 
 TEST(ReachabilityCheck, AClientErrorEndsTheCheckAtOnce) {
   test::FakeClock clock;

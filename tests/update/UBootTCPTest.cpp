@@ -121,7 +121,7 @@ TEST_F(BootTcpWindow, IsCreatedWithEveryBoxTickedAndItsTexts) {
   EXPECT_EQ(window->windowTitle(), "Update Firmware from Etherner (UDP)");
   EXPECT_EQ(window->Title->L_SW_Desc->text(), "Update Firmware from Etherner (UDP)");
   EXPECT_EQ(window->Title->L_SW_Code->text(), "CV40521");
-  const std::vector<std::pair<QString, QString>> texts = {
+  const std::vector<std::pair<QString, QString>> shownTexts = {
       {window->L_Insert_IP->text(), "Insert the IP Address of  GX40521"},
       {window->L_Check->text(), "Check the Connection the device"},
       {window->Btn_Ping->text(), "Ping"},
@@ -133,7 +133,7 @@ TEST_F(BootTcpWindow, IsCreatedWithEveryBoxTickedAndItsTexts) {
       {window->CB_Conf->text(), "Configuration"},
       {window->CB_Read_Conf->text(), "Read Configuration when finish"},
       {window->Btn_Execute->text(), "Execute update firmware"}};
-  for (const auto& [shown, expected] : texts) EXPECT_EQ(shown, expected);
+  for (const auto& [shown, expected] : shownTexts) EXPECT_EQ(shown, expected);
   window->show();
   EXPECT_EQ(Fields(), std::vector<std::string>({"192", "168", "2", "205"})) << "the default LastIpAddress";
 }

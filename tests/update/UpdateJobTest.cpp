@@ -159,7 +159,7 @@ TEST_P(UpdateJobBoxes, WritesTheTreeOfItsOperations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCombination, UpdateJobBoxes, testing::ValuesIn(kJobCases),
-                         [](const testing::TestParamInfo<JobCase>& info) { return BoxesName(info.param.choices); });
+                         [](const testing::TestParamInfo<JobCase>& param) { return BoxesName(param.param.choices); });
 
 TEST(UpdateJob, StartsWithTheRootAndKeepsTheAddressAsTyped) {
   const std::string text = UpdateJobText({" 10 .0.0.x", kMaster, kProject, {}});

@@ -115,7 +115,8 @@ TEST(KeptSettingsFile, CopiesAreNumberedFromTheSecondOn) {
 struct FakeFolder {
   std::vector<std::string> taken;
   MoveOutcome otherwise = MoveOutcome::Moved;
-  std::vector<std::string> tried;
+  // The names moved to, in turn; initialized, so that a folder names only its first members.
+  std::vector<std::string> tried{};
 
   FileMove Mover() {
     return [this](const std::string&, const std::string& to, std::string& error) {
