@@ -29,7 +29,6 @@ constexpr int kFirstCheckMs = 60000;
 constexpr int kLaterChecksMs = 7200000;
 constexpr int kProjectNotValidSlot = 18;
 constexpr int kNewVersionSlot = 19;
-constexpr int kBanksCreatedErrorSlot = 44;
 
 QLabel* MakeLabel(const char* name, QWidget* parent, int left, int top, bool bold) {
   auto* label = new QLabel(parent);
@@ -218,30 +217,16 @@ void TFRudoridavueFirmWare::Open_Project() {
 }
 
 void TFRudoridavueFirmWare::Update_Device() {
-  CompileResult result = CompileProject(workspace_.ParGenPath(), workspace_.BACnetAccessPath(), ListDecimalSeparator());
-  if (!result.Compiled()) {
-    ui::ShowError(this, Q(result.error));
-    return;
-  }
-  Bank_Type = result.bankType;
-  BankFilesReport report = WriteBankFiles(workspace_.ActiveProjectDir, result.images);
-  if (!report.AllWritten()) {
-    // The update tool must never be handed an old or missing image.
-    QString failures;
-    for (const BankFileWrite& file : report.files) {
-      if (!file.written) failures += Q(file.error) + QLatin1Char('\n');
-    }
-    ui::ShowError(this, failures.trimmed());
-    return;
-  }
-  if (!BankTypeAccepted(Bank_Type)) {
-    ui::ShowError(this, Q(texts_[kBanksCreatedErrorSlot]));
+  BanksCreated banks = CreateBanks(workspace_.ActiveProjectDir, ListDecimalSeparator(), texts_);
+  if (banks.verdict != BanksVerdict::ProjectFileUnreadable) Bank_Type = banks.bankType;
+  if (!banks.outcome.ok) {
+    ui::ShowError(this, Q(banks.outcome.reason));
     return;
   }
   if (windows_.deviceUpdate != nullptr) {
     ui::RunModal(windows_.deviceUpdate);
   } else {
-    ui::ShowInformation(this, BankFilesSummary(texts_, report));
+    ui::ShowInformation(this, BankFilesSummary(texts_, banks.files));
   }
 }
 

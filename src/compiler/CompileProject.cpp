@@ -5,29 +5,28 @@
 #include <string_view>
 
 #include "compiler/Bank1Image.h"
+#include "compiler/BankFiles.h"
 #include "compiler/CommunicationBlock.h"
 #include "compiler/TableBank.h"
 #include "platform/AtomicFile.h"
+#include "i18n/StringTable.h"
 #include "platform/Folders.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu {
 namespace {
 
-constexpr const char* kBankFolder = "bin";
-
-struct BankFile {
-  const char* name;
-  std::vector<std::uint8_t> CompiledImages::*image;
+// The image of each bank file, in kBankFiles order.
+constexpr std::vector<std::uint8_t> CompiledImages::*kImageOf[] = {
+    &CompiledImages::bank1,
+    &CompiledImages::bank2,
+    &CompiledImages::bank1Esp32,
+    &CompiledImages::bank2Esp32,
 };
+static_assert(std::size(kImageOf) == kBankFiles.size());
+static_assert(kBankFiles.size() == std::tuple_size_v<decltype(BankFilesReport::files)>);
 
-// The order the files are written in.
-constexpr BankFile kBankFiles[] = {
-    {"bank1.bin", &CompiledImages::bank1},
-    {"bank2.bin", &CompiledImages::bank2},
-    {"bank1_ESP32.bin", &CompiledImages::bank1Esp32},
-    {"bank2_ESP32.bin", &CompiledImages::bank2Esp32},
-};
-static_assert(std::size(kBankFiles) == std::tuple_size_v<decltype(BankFilesReport::files)>);
+constexpr int kBanksCreatedErrorSlot = 44;
 
 constexpr std::int32_t kFirstBankType = 0;
 constexpr std::int32_t kLastBankType = 2;
@@ -85,13 +84,13 @@ bool BankFilesReport::AllWritten() const {
 
 BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImages& images) {
   BankFilesReport report;
-  const std::string folder = JoinPath(projectDir, kBankFolder);
+  const std::string folder = BankFolderIn(projectDir);
   // A failure here shows as the files' own errors.
   if (!FolderExists(folder)) MakeFolder(folder);
 
-  std::array<FileInSet, std::size(kBankFiles)> set;
-  for (std::size_t i = 0; i < std::size(kBankFiles); ++i) {
-    const std::vector<std::uint8_t>& image = images.*kBankFiles[i].image;
+  std::array<FileInSet, kBankFiles.size()> set;
+  for (std::size_t i = 0; i < kBankFiles.size(); ++i) {
+    const std::vector<std::uint8_t>& image = images.*kImageOf[i];
     set[i] = {kBankFiles[i].name, std::string_view(reinterpret_cast<const char*>(image.data()), image.size())};
     BankFileWrite& file = report.files[i];
     file.name = kBankFiles[i].name;
@@ -104,6 +103,42 @@ BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImag
     report.files[i].error = std::move(entries[i].error);
   }
   return report;
+}
+
+BanksCreated CreateBanks(const std::string& projectDir, char decimalSeparator, const StringTable& texts) {
+  BanksCreated banks;
+  CompileResult compiled = CompileProject(JoinPath(projectDir, kSectionFileNames[ParGenFile]),
+                                          JoinPath(projectDir, kSectionFileNames[BACnetAccessFile]), decimalSeparator);
+  banks.bankType = compiled.bankType;
+  banks.rowCount = compiled.rowCount;
+  for (std::size_t i = 0; i < kBankFiles.size(); ++i) {
+    banks.files.files[i].name = kBankFiles[i].name;
+    banks.files.files[i].path = JoinPath(BankFolderIn(projectDir), kBankFiles[i].name);
+  }
+  if (!compiled.Compiled()) {
+    banks.verdict = BanksVerdict::ProjectFileUnreadable;
+    banks.outcome = Outcome::Failure(std::move(compiled.error));
+    return banks;
+  }
+
+  banks.files = WriteBankFiles(projectDir, compiled.images);
+  // The update tool must never be handed an old or missing image.
+  if (!banks.files.AllWritten()) {
+    std::string reasons;
+    for (const BankFileWrite& file : banks.files.files) {
+      if (file.written) continue;
+      if (!reasons.empty()) reasons += '\n';
+      reasons += file.error;
+    }
+    banks.verdict = BanksVerdict::BankFileNotWritten;
+    banks.outcome = Outcome::Failure(std::move(reasons));
+    return banks;
+  }
+  if (!BankTypeAccepted(banks.bankType)) {
+    banks.verdict = BanksVerdict::BankTypeRefused;
+    banks.outcome = Outcome::Failure(texts[kBanksCreatedErrorSlot]);
+  }
+  return banks;
 }
 
 }  // namespace rudoridavu

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Outcome.h"
+
 namespace rudoridavu {
+
+class StringTable;
 
 // The four images of one compile, each exactly as long as its file.
 struct CompiledImages {
@@ -39,7 +43,7 @@ bool BankTypeAccepted(std::int32_t bankType);
 struct BankFileWrite {
   std::string name;  // "bank1.bin", ...
   std::string path;
-  std::size_t size = 0;
+  std::size_t size = 0;  // of the compiled image, whether it was written or not
   bool written = false;
   std::string error;  // why the file was not replaced: its own fault, or the file that stopped the set
 };
@@ -50,10 +54,31 @@ struct BankFilesReport {
   bool AllWritten() const;
 };
 
-// Replaces bin/bank1.bin, bin/bank2.bin, bin/bank1_ESP32.bin and
-// bin/bank2_ESP32.bin under projectDir as one set (ReplaceFilesTogether),
+// Replaces the four bank files (kBankFiles) in the bank folder of projectDir as one set (ReplaceFilesTogether),
 // making the bin folder when it is missing: when one of them cannot be
 // written, none is replaced and the report says why, file by file.
 BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImages& images);
+
+// What "Update Device" comes to: the first of these that holds, in this order.
+enum class BanksVerdict {
+  Written,                // the four files are in place and the device knows the bank type
+  ProjectFileUnreadable,  // a project file exists but cannot be loaded: nothing is written
+  BankFileNotWritten,     // a bank file could not be replaced, so none was, whatever the bank type
+  BankTypeRefused,        // the files are written, but the device knows no such bank type
+};
+
+struct BanksCreated {
+  BanksVerdict verdict = BanksVerdict::Written;
+  // ok exactly with Written; otherwise the text to show: the project file's
+  // load error, the reasons of the files one a line, or the banks-created error.
+  Outcome outcome;
+  std::int32_t bankType = 0;  // as read; meaningless with ProjectFileUnreadable
+  std::size_t rowCount = 0;
+  BankFilesReport files;  // every file not written with ProjectFileUnreadable
+};
+
+// Compiles the configuration in projectDir and writes its four bank files, as
+// "Update Device" does before it lets the device be updated.
+BanksCreated CreateBanks(const std::string& projectDir, char decimalSeparator, const StringTable& texts);
 
 }  // namespace rudoridavu
