@@ -9,6 +9,7 @@
 
 #include "compiler/AccessFiles.h"
 #include "compiler/CompileProject.h"
+#include "i18n/StringTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
@@ -223,6 +224,89 @@ INSTANTIATE_TEST_SUITE_P(
                          test::WriteFile(bin, "");
                        },
                        0, "Not a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A copy of the sample configuration (bank type 0, six rows), changed by one case.
+struct VerdictCase {
+  const char* name;
+  std::function<void(const std::string& project)> arrange;
+  BanksVerdict verdict;
+  std::int32_t bankType;
+  const char* reasonHas;  // a piece of the outcome's reason; "" with Written
+  bool filesWritten;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
+
+void SetBankType(const std::string& project, int type) {
+  std::string parGen = test::ReadFile(project + "/ParGen.xml");
+  parGen.replace(parGen.find("<BACnet_Master_Type>0<"), 22, "<BACnet_Master_Type>" + std::to_string(type) + "<");
+  test::WriteFile(project + "/ParGen.xml", parGen);
+}
+
+void PutFolderAtBank2(const std::string& project) { test::MakeFolders(project + "/bin/bank2.bin/in the way"); }
+
+class BanksVerdicts : public testing::TestWithParam<VerdictCase> {
+ protected:
+  BanksVerdicts() {
+    std::filesystem::copy(std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample", project.path(),
+                          std::filesystem::copy_options::recursive);
+    texts.LoadDefaultTexts();
+  }
+  test::TempFolder project;
+  StringTable texts;
+};
+
+TEST_P(BanksVerdicts, TheFirstFaultDecidesAndEveryFileSaysWhetherItWasWritten) {
+  const VerdictCase& c = GetParam();
+  c.arrange(project.path());
+
+  BanksCreated banks = CreateBanks(project.path(), ',', texts);
+
+  EXPECT_EQ(banks.verdict, c.verdict);
+  EXPECT_EQ(banks.outcome.ok, c.verdict == BanksVerdict::Written);
+  EXPECT_NE(banks.outcome.reason.find(c.reasonHas), std::string::npos) << banks.outcome.reason;
+  if (c.verdict == BanksVerdict::Written) {
+    EXPECT_EQ(banks.outcome.reason, "");
+  }
+  if (c.verdict != BanksVerdict::ProjectFileUnreadable) {
+    EXPECT_EQ(banks.bankType, c.bankType);
+  }
+  for (std::size_t i = 0; i < banks.files.files.size(); ++i) {
+    const BankFileWrite& file = banks.files.files[i];
+    EXPECT_EQ(file.name, kBankFileNames[i]);
+    EXPECT_EQ(file.path, project / "bin/" + kBankFileNames[i]);
+    EXPECT_EQ(file.written, c.filesWritten) << file.name;
+    EXPECT_EQ(file.error.empty(), c.filesWritten || c.verdict == BanksVerdict::ProjectFileUnreadable) << file.name;
+    if (file.written) {
+      EXPECT_EQ(test::ReadFile(file.path).size(), file.size) << file.name;
+    }
+    if (c.verdict == BanksVerdict::BankFileNotWritten) {
+      EXPECT_NE(banks.outcome.reason.find(file.error), std::string::npos);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BanksVerdicts,
+    testing::Values(
+        VerdictCase{"AllWritten", [](const std::string&) {}, BanksVerdict::Written, 0, "", true},
+        VerdictCase{"MissingParGenTakesTheDefaults",
+                    [](const std::string& project) { std::filesystem::remove(project + "/ParGen.xml"); },
+                    BanksVerdict::Written, 0, "", true},
+        VerdictCase{"MalformedParGen",
+                    [](const std::string& project) { test::WriteFile(project + "/ParGen.xml", "<ParGen><Bank"); },
+                    BanksVerdict::ProjectFileUnreadable, 0, "ParGen.xml", false},
+        VerdictCase{"RefusedBankType", [](const std::string& project) { SetBankType(project, 7); },
+                    BanksVerdict::BankTypeRefused, 7, "Error with banks created!", true},
+        VerdictCase{"FolderAtBank2", PutFolderAtBank2, BanksVerdict::BankFileNotWritten, 0,
+                    "bank2.bin: Is a directory", false},
+        VerdictCase{"FolderAtBank2OutranksARefusedBankType",
+                    [](const std::string& project) {
+                      SetBankType(project, 7);
+                      PutFolderAtBank2(project);
+                    },
+                    BanksVerdict::BankFileNotWritten, 7, "bank2.bin: Is a directory", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SampleConfiguration, CompilesWithItsSixRows) {
