@@ -4,8 +4,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QThread>
 
 #include "BuildSettings.h"
 #include "workspace/ConfigurationProjects.h"
@@ -60,7 +58,11 @@ QString BankFilesSummary(const StringTable& texts, const BankFilesReport& report
 
 TFRudoridavueFirmWare::TFRudoridavueFirmWare(Workspace& workspace, StringTable& texts, MainWindowServices services,
                                              QWidget* parent)
-    : QWidget(parent), workspace_(workspace), texts_(texts), services_(std::move(services)) {
+    : QWidget(parent),
+      workspace_(workspace),
+      texts_(texts),
+      services_(std::move(services)),
+      versionCheck_(this, services_.checkVersion) {
   setObjectName(QStringLiteral("TFRudoridavueFirmWare"));
   ui::ApplyWindowStyle(this);
   setWindowTitle(QString::fromUtf8(WindowTitle));
@@ -71,7 +73,6 @@ TFRudoridavueFirmWare::TFRudoridavueFirmWare(Workspace& workspace, StringTable& 
   Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
   Timer_Update->setInterval(kFirstCheckMs);
   connect(Timer_Update, &QTimer::timeout, this, &TFRudoridavueFirmWare::Timer_UpdateTimer);
-  connect(this, &TFRudoridavueFirmWare::versionChecked, this, &TFRudoridavueFirmWare::ShowVersionResult);
   SwitchUpdateTimer();
   Set_Lang();
 }
@@ -244,20 +245,12 @@ void TFRudoridavueFirmWare::SwitchUpdateTimer() {
 
 void TFRudoridavueFirmWare::Timer_UpdateTimer() {
   Timer_Update->stop();
-  if (!services_.checkVersion) return ShowVersionResult(false);
-  // The query may take seconds; the window keeps working meanwhile.
-  QPointer<TFRudoridavueFirmWare> self(this);
-  auto check = services_.checkVersion;
-  QThread* worker = QThread::create([self, check] {
-    const bool newer = check();
-    if (self) emit self->versionChecked(newer);
-  });
-  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-  worker->start();
+  versionCheck_.Start([this](const VersionCheckResult& result) { ShowVersionResult(result); });
 }
 
-void TFRudoridavueFirmWare::ShowVersionResult(bool newer) {
-  if (newer) {
+// A check in the background never interrupts the user: a failed one shows no link, as "no newer version" does.
+void TFRudoridavueFirmWare::ShowVersionResult(const VersionCheckResult& result) {
+  if (result.newer) {
     LL_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                            .arg(Q(DownloadPageUrl(build::kMakerUrl)), Q(texts_[kNewVersionSlot]).toHtmlEscaped()));
     LL_Update->show();

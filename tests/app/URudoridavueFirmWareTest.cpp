@@ -23,7 +23,7 @@ namespace {
 class MainWindow : public test::WindowTest {
  protected:
   MainWindow() {
-    services.checkVersion = [this] { return newerVersion.load(); };
+    services.checkVersion = [this] { return VersionCheckResult{newerVersion.load(), {}}; };
     services.openUrl = [this](const QString& url) { opened << url; };
     windows = std::make_unique<ApplicationWindows>(workspace, texts, services);
     main().show();
