@@ -49,7 +49,8 @@ ui::LightButton* MakeButton(const char* name, const QColor& light, QWidget* pare
 QString BankFilesSummary(const StringTable& texts, const BankFilesReport& report) {
   std::string summary = texts[Msg::CompiledInto];
   for (const BankFileWrite& file : report.files) {
-    summary += "\n" + texts.Fill(Msg::CompiledFile, {file.path, std::to_string(file.size)});
+    summary += '\n';
+    summary += texts.Fill(Msg::CompiledFile, {file.path, std::to_string(file.size)});
   }
   return Q(summary);
 }

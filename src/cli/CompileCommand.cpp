@@ -22,8 +22,8 @@ Json FilesJson(const BankFilesReport& report) {
       files[file.name] = file.size;
       continue;
     }
-    Json entry{{"size", file.size}, {"written", file.written}};
-    if (!file.written) entry["reason"] = file.error;
+    Json entry{{"size", file.size}, {"written", file.written.ok}};
+    if (!file.written.ok) entry["reason"] = file.written.reason;
     files[file.name] = std::move(entry);
   }
   return files;

@@ -59,12 +59,12 @@ CompileResult CompileProject(const std::string& parGenPath, const std::string& a
   CommunicationRead communication = ApplyCommunicationParameters(parGenPath, standard, esp32);
   result.bankType = communication.bankType;
   if (communication.fileState == XmlLoadState::Failed) {
-    result.error = std::move(communication.error);
+    result.compiled = Outcome::Failure(std::move(communication.error));
     return result;
   }
   AccessTablesRead tables = ReadAccessTables(accessPath, result.bankType, decimalSeparator, *rows, standard, esp32);
   if (tables.fileState == XmlLoadState::Failed) {
-    result.error = std::move(tables.error);
+    result.compiled = Outcome::Failure(std::move(tables.error));
     return result;
   }
   result.rowCount = tables.rowCount;
@@ -79,7 +79,7 @@ CompileResult CompileProject(const std::string& parGenPath, const std::string& a
 bool BankTypeAccepted(std::int32_t bankType) { return bankType >= kFirstBankType && bankType <= kLastBankType; }
 
 bool BankFilesReport::AllWritten() const {
-  return std::all_of(files.begin(), files.end(), [](const BankFileWrite& file) { return file.written; });
+  return std::all_of(files.begin(), files.end(), [](const BankFileWrite& file) { return file.written.ok; });
 }
 
 BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImages& images) {
@@ -99,8 +99,7 @@ BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImag
   }
   std::vector<FileSetEntry> entries = ReplaceFilesTogether(folder, set);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    report.files[i].written = entries[i].replaced;
-    report.files[i].error = std::move(entries[i].error);
+    report.files[i].written = {entries[i].replaced, std::move(entries[i].error)};
   }
   return report;
 }
@@ -115,9 +114,9 @@ BanksCreated CreateBanks(const std::string& projectDir, char decimalSeparator, c
     banks.files.files[i].name = kBankFiles[i].name;
     banks.files.files[i].path = JoinPath(BankFolderIn(projectDir), kBankFiles[i].name);
   }
-  if (!compiled.Compiled()) {
+  if (!compiled.compiled.ok) {
     banks.verdict = BanksVerdict::ProjectFileUnreadable;
-    banks.outcome = Outcome::Failure(std::move(compiled.error));
+    banks.outcome = std::move(compiled.compiled);
     return banks;
   }
 
@@ -126,9 +125,9 @@ BanksCreated CreateBanks(const std::string& projectDir, char decimalSeparator, c
   if (!banks.files.AllWritten()) {
     std::string reasons;
     for (const BankFileWrite& file : banks.files.files) {
-      if (file.written) continue;
+      if (file.written.ok) continue;
       if (!reasons.empty()) reasons += '\n';
-      reasons += file.error;
+      reasons += file.written.reason;
     }
     banks.verdict = BanksVerdict::BankFileNotWritten;
     banks.outcome = Outcome::Failure(std::move(reasons));

@@ -24,11 +24,9 @@ struct CompileResult {
   std::int32_t bankType = 0;  // BACnet_Master_Type as read, whatever its value; 0 without ParGen.xml
   std::size_t rowCount = 0;
   CompiledImages images;
-  // A project file that exists but could not be loaded: its path, position
-  // and reason. The images are then empty and no bank file may be written.
-  std::string error;
-
-  bool Compiled() const { return error.empty(); }
+  // Failed for a project file that exists but could not be loaded, with its
+  // path, position and reason. The images are then empty and no bank file may be written.
+  Outcome compiled;
 };
 
 // Compiles ParGen.xml and BACnet_Master_Access.xml into the four bank images.
@@ -44,8 +42,8 @@ struct BankFileWrite {
   std::string name;  // "bank1.bin", ...
   std::string path;
   std::size_t size = 0;  // of the compiled image, whether it was written or not
-  bool written = false;
-  std::string error;  // why the file was not replaced: its own fault, or the file that stopped the set
+  // Failed when the file was not replaced: its own fault, or the file that stopped the set.
+  Outcome written = Outcome::Failure("");
 };
 
 struct BankFilesReport {

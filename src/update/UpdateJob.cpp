@@ -208,8 +208,10 @@ std::string UpdateJobPath(const std::string& appDir) { return JoinPath(appDir, k
 
 std::string UpdateToolPath(const std::string& appDir) { return JoinPath(appDir, build::kUpdateToolName); }
 
-bool WriteUpdateJob(const std::string& path, const UpdateJob& job, std::string& error) {
-  return ReplaceFileAtomically(path, UpdateJobText(job), error);
+Outcome WriteUpdateJob(const std::string& path, const UpdateJob& job) {
+  std::string error;
+  if (!ReplaceFileAtomically(path, UpdateJobText(job), error)) return Outcome::Failure(std::move(error));
+  return Outcome::Success();
 }
 
 }  // namespace rudoridavu

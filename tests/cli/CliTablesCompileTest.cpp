@@ -170,8 +170,8 @@ TEST_P(CompileVerdict, JsonAndExitCodeFollowTheCoreVerdict) {
   for (const BankFileWrite& file : banks.files.files) {
     json expected = file.size;
     if (!banks.files.AllWritten()) {
-      expected = {{"size", file.size}, {"written", file.written}};
-      if (!file.written) expected["reason"] = file.error;
+      expected = {{"size", file.size}, {"written", file.written.ok}};
+      if (!file.written.ok) expected["reason"] = file.written.reason;
     }
     EXPECT_EQ(summary["files"][file.name], expected) << file.name;
   }

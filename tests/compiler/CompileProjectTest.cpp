@@ -35,7 +35,7 @@ class ProjectCompile : public testing::Test {
   // The caller's sequence: the files are written only after a compile without error.
   CompileResult CompileAndWrite() {
     CompileResult result = Compile();
-    if (result.Compiled()) {
+    if (result.compiled.ok) {
       BankFilesReport report = WriteBankFiles(project.path(), result.images);
       EXPECT_TRUE(report.AllWritten());
     }
@@ -122,9 +122,9 @@ TEST_P(ProjectMalformed, FileStopsTheCompileWithPathAndPosition) {
   const std::string& path = GetParam().parGenMalformed ? parGen : access;
 
   CompileResult result = Compile();
-  EXPECT_FALSE(result.Compiled());
-  EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
-  EXPECT_NE(result.error.find("line 2, column"), std::string::npos) << result.error;
+  EXPECT_FALSE(result.compiled.ok);
+  EXPECT_NE(result.compiled.reason.find(path), std::string::npos) << result.compiled.reason;
+  EXPECT_NE(result.compiled.reason.find("line 2, column"), std::string::npos) << result.compiled.reason;
   EXPECT_TRUE(result.images.bank1.empty());
   EXPECT_TRUE(result.images.bank2.empty());
   EXPECT_TRUE(result.images.bank1Esp32.empty());
@@ -183,15 +183,15 @@ TEST_P(BankFolder, FourFilesAreReplacedTogetherOrNotAtAll) {
     const BankFileWrite& file = report.files[i];
     EXPECT_EQ(file.path, BankFile(kBankFileNames[i]));
     EXPECT_EQ(file.size, i % 2 == 0 ? 2048u : 96u) << file.name;
-    EXPECT_EQ(file.written, c.culprit < 0) << file.name;
+    EXPECT_EQ(file.written.ok, c.culprit < 0) << file.name;
     if (c.culprit < 0) {
-      EXPECT_EQ(file.error, "");
+      EXPECT_EQ(file.written.reason, "");
       EXPECT_EQ(test::ReadFile(file.path).size(), file.size) << file.name;
     } else if (static_cast<int>(i) == c.culprit) {
-      EXPECT_NE(file.error.find(file.path), std::string::npos) << file.error;
-      EXPECT_NE(file.error.find(c.reason), std::string::npos) << file.error;
+      EXPECT_NE(file.written.reason.find(file.path), std::string::npos) << file.written.reason;
+      EXPECT_NE(file.written.reason.find(c.reason), std::string::npos) << file.written.reason;
     } else {
-      EXPECT_EQ(file.error, file.path + " not written because " + kBankFileNames[c.culprit] + " could not be written");
+      EXPECT_EQ(file.written.reason, file.path + " not written because " + kBankFileNames[c.culprit] + " could not be written");
       if (FileExists(file.path)) EXPECT_EQ(test::ReadFile(file.path), old[i]) << "replaced: " << file.name;
     }
   }
@@ -276,13 +276,13 @@ TEST_P(BanksVerdicts, TheFirstFaultDecidesAndEveryFileSaysWhetherItWasWritten) {
     const BankFileWrite& file = banks.files.files[i];
     EXPECT_EQ(file.name, kBankFileNames[i]);
     EXPECT_EQ(file.path, project / "bin/" + kBankFileNames[i]);
-    EXPECT_EQ(file.written, c.filesWritten) << file.name;
-    EXPECT_EQ(file.error.empty(), c.filesWritten || c.verdict == BanksVerdict::ProjectFileUnreadable) << file.name;
-    if (file.written) {
+    EXPECT_EQ(file.written.ok, c.filesWritten) << file.name;
+    EXPECT_EQ(file.written.reason.empty(), c.filesWritten || c.verdict == BanksVerdict::ProjectFileUnreadable) << file.name;
+    if (file.written.ok) {
       EXPECT_EQ(test::ReadFile(file.path).size(), file.size) << file.name;
     }
     if (c.verdict == BanksVerdict::BankFileNotWritten) {
-      EXPECT_NE(banks.outcome.reason.find(file.error), std::string::npos);
+      EXPECT_NE(banks.outcome.reason.find(file.written.reason), std::string::npos);
     }
   }
 }
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SampleConfiguration, CompilesWithItsSixRows) {
   const std::string sample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
   CompileResult result = CompileProject(sample + "/ParGen.xml", sample + "/BACnet_Master_Access.xml", ',');
-  ASSERT_TRUE(result.Compiled()) << result.error;
+  ASSERT_TRUE(result.compiled.ok) << result.compiled.reason;
   EXPECT_EQ(result.bankType, 0);
   EXPECT_EQ(result.rowCount, 6u);
   EXPECT_EQ(result.images.bank2.size(), 288u);
