@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <iterator>
 
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
@@ -10,6 +11,7 @@ namespace {
 
 // The exit code of each verdict, in BanksVerdict order.
 constexpr int kExitCodeOf[] = {kSuccess, kFileError, kFileError, kBankTypeOut};
+static_assert(std::size(kExitCodeOf) == static_cast<std::size_t>(BanksVerdict::BankTypeRefused) + 1);
 
 int ExitCode(BanksVerdict verdict) { return kExitCodeOf[static_cast<std::size_t>(verdict)]; }
 
