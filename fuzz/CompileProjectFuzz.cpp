@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Write(access, input);
 
   const CompileResult result = CompileProject(parGen, access);
-  if (result.Compiled()) {
+  if (result.compiled.ok) {
     fuzz::Require(result.images.bank1.size() == 2048 && result.images.bank1Esp32.size() == 2048,
                   "bank 1 images are 2048 bytes");
     fuzz::Require(result.images.bank2.size() == result.rowCount * 48, "bank 2 holds 48 bytes per row");

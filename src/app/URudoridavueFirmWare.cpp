@@ -4,8 +4,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QThread>
 
 #include "BuildSettings.h"
 #include "workspace/ConfigurationProjects.h"
@@ -28,7 +26,6 @@ constexpr int kFirstCheckMs = 60000;
 constexpr int kLaterChecksMs = 7200000;
 constexpr int kProjectNotValidSlot = 18;
 constexpr int kNewVersionSlot = 19;
-constexpr int kBanksCreatedErrorSlot = 44;
 
 QLabel* MakeLabel(const char* name, QWidget* parent, int left, int top, bool bold) {
   auto* label = new QLabel(parent);
@@ -61,7 +58,11 @@ QString BankFilesSummary(const StringTable& texts, const BankFilesReport& report
 
 TFRudoridavueFirmWare::TFRudoridavueFirmWare(Workspace& workspace, StringTable& texts, MainWindowServices services,
                                              QWidget* parent)
-    : QWidget(parent), workspace_(workspace), texts_(texts), services_(std::move(services)) {
+    : QWidget(parent),
+      workspace_(workspace),
+      texts_(texts),
+      services_(std::move(services)),
+      versionCheck_(this, services_.checkVersion) {
   setObjectName(QStringLiteral("TFRudoridavueFirmWare"));
   ui::ApplyWindowStyle(this);
   setWindowTitle(QString::fromUtf8(WindowTitle));
@@ -72,7 +73,6 @@ TFRudoridavueFirmWare::TFRudoridavueFirmWare(Workspace& workspace, StringTable& 
   Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
   Timer_Update->setInterval(kFirstCheckMs);
   connect(Timer_Update, &QTimer::timeout, this, &TFRudoridavueFirmWare::Timer_UpdateTimer);
-  connect(this, &TFRudoridavueFirmWare::versionChecked, this, &TFRudoridavueFirmWare::ShowVersionResult);
   SwitchUpdateTimer();
   Set_Lang();
 }
@@ -218,30 +218,16 @@ void TFRudoridavueFirmWare::Open_Project() {
 }
 
 void TFRudoridavueFirmWare::Update_Device() {
-  CompileResult result = CompileProject(workspace_.ParGenPath(), workspace_.BACnetAccessPath());
-  if (!result.Compiled()) {
-    ui::ShowError(this, Q(result.error));
-    return;
-  }
-  Bank_Type = result.bankType;
-  BankFilesReport report = WriteBankFiles(workspace_.ActiveProjectDir, result.images);
-  if (!report.AllWritten()) {
-    // The update tool must never be handed an old or missing image.
-    QString failures;
-    for (const BankFileWrite& file : report.files) {
-      if (!file.written) failures += Q(file.error) + QLatin1Char('\n');
-    }
-    ui::ShowError(this, failures.trimmed());
-    return;
-  }
-  if (!BankTypeAccepted(Bank_Type)) {
-    ui::ShowError(this, Q(texts_[kBanksCreatedErrorSlot]));
+  BanksCreated banks = CreateBanks(workspace_.ActiveProjectDir, texts_);
+  if (banks.verdict != BanksVerdict::ProjectFileUnreadable) Bank_Type = banks.bankType;
+  if (!banks.outcome.ok) {
+    ui::ShowError(this, Q(banks.outcome.reason));
     return;
   }
   if (windows_.deviceUpdate != nullptr) {
     ui::RunModal(windows_.deviceUpdate);
   } else {
-    ui::ShowInformation(this, BankFilesSummary(texts_, report));
+    ui::ShowInformation(this, BankFilesSummary(texts_, banks.files));
   }
 }
 
@@ -259,20 +245,12 @@ void TFRudoridavueFirmWare::SwitchUpdateTimer() {
 
 void TFRudoridavueFirmWare::Timer_UpdateTimer() {
   Timer_Update->stop();
-  if (!services_.checkVersion) return ShowVersionResult(false);
-  // The query may take seconds; the window keeps working meanwhile.
-  QPointer<TFRudoridavueFirmWare> self(this);
-  auto check = services_.checkVersion;
-  QThread* worker = QThread::create([self, check] {
-    const bool newer = check();
-    if (self) emit self->versionChecked(newer);
-  });
-  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-  worker->start();
+  versionCheck_.Start([this](const VersionCheckResult& result) { ShowVersionResult(result); });
 }
 
-void TFRudoridavueFirmWare::ShowVersionResult(bool newer) {
-  if (newer) {
+// A check in the background never interrupts the user: a failed one shows no link, as "no newer version" does.
+void TFRudoridavueFirmWare::ShowVersionResult(const VersionCheckResult& result) {
+  if (result.newer) {
     LL_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                            .arg(Q(DownloadPageUrl(build::kMakerUrl)), Q(texts_[kNewVersionSlot]).toHtmlEscaped()));
     LL_Update->show();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/UVersionCheckRunner.h"
 #include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "platform/ProgramStart.h"
@@ -24,7 +25,7 @@ class TFSoftOptions;
 
 // What the main window reaches beyond itself; tests replace each with a fake.
 struct MainWindowServices {
-  std::function<bool()> checkVersion;                       // the version query; may block, runs off the UI thread
+  VersionCheck checkVersion;                                // the version query; may block, runs off the UI thread
   std::function<void(const QString&)> openUrl;              // the system's default handler
   // Start_Program: starts a program and waits for it, the given window showing that it waits.
   std::function<ProgramWait(QWidget*, const std::string&, const std::vector<std::string>&, int)> startProgram;
@@ -91,9 +92,6 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
   // One firing of the version-check timer; the check itself runs off the UI thread.
   void Timer_UpdateTimer();
 
- signals:
-  void versionChecked(bool newer);
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,7 +100,7 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
   void LayOut();
   void ShowConfigurationLabels();
   void SwitchUpdateTimer();
-  void ShowVersionResult(bool newer);
+  void ShowVersionResult(const VersionCheckResult& result);
   bool RefuseWithoutConfiguration();
 
   Workspace& workspace_;
@@ -111,6 +109,7 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
   StepWindows windows_;
   ProgramWait programLeftRunning_;
   bool timerFired_ = false;
+  VersionCheckRunner versionCheck_;
 };
 
 }  // namespace rudoridavu

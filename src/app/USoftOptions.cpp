@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <memory>
@@ -51,15 +50,15 @@ void KeepPlaceWhenHidden(QWidget* widget) {
 
 }  // namespace
 
-TFSoftOptions::TFSoftOptions(Workspace& workspace, StringTable& texts, std::function<bool()> checkVersion,
+TFSoftOptions::TFSoftOptions(Workspace& workspace, StringTable& texts, VersionCheck checkVersion,
                              std::function<void()> changeLanguage, QString downloadPage, QWidget* parent)
     : QDialog(parent),
       workspace_(workspace),
       texts_(texts),
-      checkVersion_(std::move(checkVersion)),
       changeLanguage_(std::move(changeLanguage)),
       openUrl_([](const QString& link) { QDesktopServices::openUrl(QUrl(link)); }),
-      downloadPage_(std::move(downloadPage)) {
+      downloadPage_(std::move(downloadPage)),
+      versionCheck_(this, std::move(checkVersion)) {
   setObjectName(QStringLiteral("TFSoftOptions"));
   ui::ApplyWindowStyle(this);
   setFixedSize(509, 373);
@@ -104,14 +103,6 @@ TFSoftOptions::TFSoftOptions(Workspace& workspace, StringTable& texts, std::func
 
   LL_Check_Update->hide();
   Set_Lang();
-}
-
-TFSoftOptions::~TFSoftOptions() {
-  // A check still asking the maker's site must end before its thread object goes.
-  if (checkThread_ != nullptr) {
-    checkThread_->wait();
-    delete checkThread_;
-  }
 }
 
 QWidget* TFSoftOptions::MakeLanguagePage() {
@@ -286,7 +277,7 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page) {
 void TFSoftOptions::Update_CheckBox() {
   const ConnectionControls controls = ConnectionControlsFor(CB_En_Con->isChecked(), CB_Update->isChecked());
   CB_Update->setEnabled(controls.updateEnabled);
-  Btn_Check_Update->setEnabled(controls.checkButtonEnabled && checkThread_ == nullptr);
+  Btn_Check_Update->setEnabled(controls.checkButtonEnabled && !versionCheck_.Running());
 }
 
 bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event) {
@@ -344,35 +335,20 @@ void TFSoftOptions::Btn_OKClick() {
 void TFSoftOptions::CB_En_ConClick() { Update_CheckBox(); }
 
 void TFSoftOptions::Btn_Check_UpdateClick() {
-  if (checkThread_ != nullptr) return;
-  if (!checkVersion_) {
-    CheckFinished(false);
-    return;
-  }
-  // The query may wait for its time-out; the window stays responsive meanwhile.
-  auto newer = std::make_shared<bool>(false);
-  checkThread_ = QThread::create([check = checkVersion_, newer] {
-    try {
-      *newer = check();
-    } catch (...) {
-      *newer = false;
-    }
-  });
-  connect(checkThread_, &QThread::finished, this, [this, newer] { CheckFinished(*newer); });
+  versionCheck_.Start([this](const VersionCheckResult& result) { CheckFinished(result); });
   Update_CheckBox();
-  checkThread_->start();
 }
 
-void TFSoftOptions::CheckFinished(bool newer) {
-  if (checkThread_ != nullptr) {
-    checkThread_->wait();
-    checkThread_->deleteLater();
-    checkThread_ = nullptr;
+void TFSoftOptions::CheckFinished(const VersionCheckResult& result) {
+  checkFailure_ = result.check.reason;
+  if (!result.check.ok) {
+    checkResult_ = CheckResult::Failed;
+  } else {
+    checkResult_ = result.newer ? CheckResult::Newer : CheckResult::Current;
   }
-  checkResult_ = newer ? CheckResult::Newer : CheckResult::Current;
   ShowCheckResult();
   Update_CheckBox();
-  emit VersionCheckDone(newer);
+  emit VersionCheckDone(result.newer);
 }
 
 void TFSoftOptions::ShowCheckResult() {
@@ -388,6 +364,10 @@ void TFSoftOptions::ShowCheckResult() {
     case CheckResult::Current:
       LL_Check_Update->setTextFormat(Qt::PlainText);
       LL_Check_Update->setText(ui::Q(texts_[315]));
+      break;
+    case CheckResult::Failed:
+      LL_Check_Update->setTextFormat(Qt::PlainText);
+      LL_Check_Update->setText(ui::Q(texts_.Fill(Msg::VersionCheckFailed, {checkFailure_})));
       break;
   }
   LL_Check_Update->show();

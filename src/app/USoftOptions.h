@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UVersionCheckRunner.h"
 #include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "ui/LanguageAware.h"
@@ -15,7 +16,6 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QThread;
 class QWidget;
 
 namespace rudoridavu {
@@ -31,13 +31,12 @@ class TFSoftOptions : public QDialog, public ui::LanguageAware {
   Q_OBJECT
 
  public:
-  // checkVersion answers whether a newer version is published; it runs on a
-  // worker thread. changeLanguage makes every window take its texts again
+  // checkVersion answers whether a newer version is published, or why it could
+  // not ask; it runs on a worker thread. changeLanguage makes every window take its texts again
   // (this one included) after a language was loaded. downloadPage is where
   // the "new version" link leads.
-  TFSoftOptions(Workspace& workspace, StringTable& texts, std::function<bool()> checkVersion,
+  TFSoftOptions(Workspace& workspace, StringTable& texts, VersionCheck checkVersion,
                 std::function<void()> changeLanguage, QString downloadPage, QWidget* parent = nullptr);
-  ~TFSoftOptions() override;
 
   // Opens the link's target; the system's default handler unless replaced.
   void SetUrlOpener(std::function<void(const QString&)> opener);
@@ -93,22 +92,22 @@ class TFSoftOptions : public QDialog, public ui::LanguageAware {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class CheckResult { None, Newer, Current };
+  enum class CheckResult { None, Newer, Current, Failed };
 
   QWidget* MakeLanguagePage();
   QWidget* MakeConnectionPage();
   QWidget* MakeSettingsPage();
   void ShowCheckResult();
-  void CheckFinished(bool newer);
+  void CheckFinished(const VersionCheckResult& result);
 
   Workspace& workspace_;
   StringTable& texts_;
-  std::function<bool()> checkVersion_;
   std::function<void()> changeLanguage_;
   std::function<void(const QString&)> openUrl_;
   QString downloadPage_;
-  QThread* checkThread_ = nullptr;
+  VersionCheckRunner versionCheck_;
   CheckResult checkResult_ = CheckResult::None;
+  std::string checkFailure_;  // the reason of the last check that failed
 };
 
 }  // namespace rudoridavu

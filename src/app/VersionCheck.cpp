@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
 
 #include "BuildSettings.h"
 #include "text/IntegerText.h"
@@ -49,15 +50,25 @@ std::string VersionQueryUrl(std::string_view makerUrl) {
   return std::string(makerUrl) + "/home/download/GetversionSW.asp?nomesw=" + SoftwareCode;
 }
 
-bool Check_Version(HttpClient& http, std::string_view makerUrl) {
+VersionCheckResult Check_Version(HttpClient& http, std::string_view makerUrl) {
   const HttpReply reply = http.Get(VersionQueryUrl(makerUrl));
-  if (!reply.Ok()) return false;
+  if (!reply.Ok()) return {false, Outcome::Failure(reply.failure)};
   const std::string_view body = TrimBlanks(reply.body);
   const std::string r = AsciiUpper(body);
-  if (r.empty() || r == kNoVersionPublished) return false;
+  if (r.empty() || r == kNoVersionPublished) return {};
   const int local = Conv_Version(SoftwareVersion);
   const int remote = Conv_Version(body);
-  return local != -1 && remote != -1 && remote > local;
+  return {local != -1 && remote != -1 && remote > local, Outcome::Success()};
+}
+
+VersionCheckResult RunVersionCheck(const VersionCheck& check) noexcept {
+  try {
+    return check();
+  } catch (const std::exception& exception) {
+    return {false, Outcome::Failure(exception.what())};
+  } catch (...) {
+    return {false, Outcome::Failure("the version check stopped with an unknown exception")};
+  }
 }
 
 std::string DownloadPageUrl(std::string_view makerUrl) {

@@ -14,21 +14,6 @@ struct CheckVersionOptions {
   std::vector<std::string> baseUrls;
 };
 
-// Passes the GET on and keeps the reason of a failure for the warning.
-class FailureNotingClient final : public HttpClient {
- public:
-  explicit FailureNotingClient(HttpClient& inner) : inner_(inner) {}
-  HttpReply Get(const std::string& url) override {
-    HttpReply reply = inner_.Get(url);
-    failure = reply.failure;
-    return reply;
-  }
-  std::string failure;
-
- private:
-  HttpClient& inner_;
-};
-
 // An http:// or https:// address with a host, no blanks, and no query or
 // fragment for the path to be appended after.
 bool IsBaseUrl(std::string_view url) {
@@ -59,11 +44,10 @@ int RunCheckVersion(const CLI::App& parser, const CheckVersionOptions& options) 
   const std::string baseUrl = options.baseUrls.empty() ? build::kMakerUrl : options.baseUrls.front();
   if (!IsBaseUrl(baseUrl)) return UsageError("--base-url needs an http:// or https:// address, not \"" + baseUrl + "\"");
 
-  CurlHttpClient curl(VersionCheckUserAgent());
-  FailureNotingClient http(curl);
-  const bool newer = Check_Version(http, baseUrl);
-  if (!http.failure.empty()) PrintWarning(http.failure);
-  std::cout << (newer ? "newer" : "none") << '\n';
+  CurlHttpClient http(VersionCheckUserAgent());
+  const VersionCheckResult result = Check_Version(http, baseUrl);
+  if (!result.check.ok) PrintWarning(result.check.reason);
+  std::cout << (result.newer ? "newer" : "none") << '\n';
   return kSuccess;
 }
 

@@ -1,3 +1,6 @@
+#include <cstddef>
+#include <iterator>
+
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
 #include "compiler/CompileProject.h"
@@ -5,7 +8,11 @@
 namespace rudoridavu::cli {
 namespace {
 
-constexpr int kBanksCreatedErrorSlot = 44;
+// The exit code of each verdict, in BanksVerdict order.
+constexpr int kExitCodeOf[] = {kSuccess, kFileError, kFileError, kBankTypeOut};
+static_assert(std::size(kExitCodeOf) == static_cast<std::size_t>(BanksVerdict::BankTypeRefused) + 1);
+
+int ExitCode(BanksVerdict verdict) { return kExitCodeOf[static_cast<std::size_t>(verdict)]; }
 
 // Every file's size; when the set could not be written, every file as
 // {"size", "written", "reason"} (the reason only for a file not written).
@@ -16,36 +23,22 @@ Json FilesJson(const BankFilesReport& report) {
       files[file.name] = file.size;
       continue;
     }
-    Json entry{{"size", file.size}, {"written", file.written}};
-    if (!file.written) entry["reason"] = file.error;
+    Json entry{{"size", file.size}, {"written", file.written.ok}};
+    if (!file.written.ok) entry["reason"] = file.written.reason;
     files[file.name] = std::move(entry);
   }
   return files;
 }
 
-// Compiles and writes the four bank files as "Update Device" does.
+// Compiles and writes the four bank files as "Update Device" does, with its verdict.
 int RunCompile(CliContext& context, const std::string& projectDir) {
   if (!ProjectFolderFound(projectDir)) return kFileError;
-  CompileResult result = CompileProject(ParGenPathIn(projectDir), BACnetAccessPathIn(projectDir));
-  if (!result.Compiled()) {
-    PrintError(result.error);
-    return kFileError;
+  BanksCreated banks = CreateBanks(projectDir, context.texts);
+  if (banks.verdict != BanksVerdict::ProjectFileUnreadable) {
+    PrintJson(Json{{"bank_type", banks.bankType}, {"rows", banks.rowCount}, {"files", FilesJson(banks.files)}});
   }
-  BankFilesReport report = WriteBankFiles(projectDir, result.images);
-  PrintJson(Json{{"bank_type", result.bankType}, {"rows", result.rowCount}, {"files", FilesJson(report)}});
-
-  // Files that could not be written outrank the bank type: the banks were not created.
-  if (!report.AllWritten()) {
-    for (const BankFileWrite& file : report.files) {
-      if (!file.written) PrintError(file.error);
-    }
-    return kFileError;
-  }
-  if (!BankTypeAccepted(result.bankType)) {
-    PrintError(context.texts[kBanksCreatedErrorSlot]);
-    return kBankTypeOut;
-  }
-  return kSuccess;
+  if (!banks.outcome.ok) PrintError(banks.outcome.reason);
+  return ExitCode(banks.verdict);
 }
 
 }  // namespace

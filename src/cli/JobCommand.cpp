@@ -49,9 +49,8 @@ int RunJob(CliContext& context, const JobOptions& options) {
     return kFileError;
   }
   const std::string jobPath = UpdateJobPath(options.appDir);
-  std::string error;
-  if (!WriteUpdateJob(jobPath, job, error)) {
-    PrintError(error);
+  if (const Outcome written = WriteUpdateJob(jobPath, job); !written.ok) {
+    PrintError(written.reason);
     return kFileError;
   }
   Json result{{"job", jobPath}};
@@ -70,9 +69,9 @@ int RunJob(CliContext& context, const JobOptions& options) {
   if (outcome.result == WaitResult::StillRunning) {
     PrintWarning(tool + " still runs after the wait limit; it was left running");
   }
-  const std::string fault = UpdateToolFault(context.texts, tool, outcome);
-  if (fault.empty()) return kSuccess;
-  PrintError(fault);
+  const Outcome run = UpdateToolRun(context.texts, tool, outcome);
+  if (run.ok) return kSuccess;
+  PrintError(run.reason);
   return outcome.result == WaitResult::NotStarted ? kFileError : kRefused;
 }
 

@@ -11,7 +11,8 @@
 namespace rudoridavu {
 
 // True when the name holds a character other than '0'..'9' and 'a'..'z'
-// (that is, true means the name is NOT valid); an empty name is valid.
+// (that is, true means the name is NOT valid: the inverse of Outcome::ok, kept
+// as the system has always answered); an empty name is valid.
 bool Check_Device_Name(std::string_view name);
 
 // Checks what the selected BACnet type uses, then the Modbus TCP server side,

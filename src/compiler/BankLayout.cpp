@@ -1,10 +1,17 @@
 #include "compiler/BankLayout.h"
 
+#include <span>
+
+#include "compiler/BankFiles.h"
+
 namespace rudoridavu {
 namespace {
 
 using enum Bank1Field;
 using enum FieldForm;
+
+// The device finds its table bank where bank 1 says; the update job stores it there.
+constexpr std::uint16_t kBank2AddressOffset = 252;
 
 constexpr BankField kStandardLayout[] = {
     {Fixed, 0, 4, LittleEndian, 125000},
@@ -21,7 +28,7 @@ constexpr BankField kStandardLayout[] = {
     {TypeFlags96, 96, 1, LittleEndian, 0x40},
     {TypeFlags97, 97, 1, LittleEndian, 0},
     {Fixed, 98, 1, LittleEndian, 0x10},
-    {Fixed, 252, 4, LittleEndian, 0x00052000},  // where bank2.bin is stored on the device
+    {Fixed, kBank2AddressOffset, 4, LittleEndian, BankFileOf(Bank::Bank2).deviceAddress},
     {MacAddress, 256, 1, LittleEndian, 0},
     {MaxMaster, 257, 1, LittleEndian, 0},
     {MaxInfoFrames, 258, 1, LittleEndian, 0},
@@ -48,7 +55,7 @@ constexpr BankField kEsp32Layout[] = {
     {ModbusPort, 54, 2, LittleEndian, 10001},
     {ModbusPort, 56, 2, LittleEndian, 10001},
     {UdpPort, 58, 2, LittleEndian, 0},
-    {Fixed, 252, 4, LittleEndian, 0x00310000},  // where bank2_ESP32.bin is stored on the device
+    {Fixed, kBank2AddressOffset, 4, LittleEndian, BankFileOf(Bank::Bank2Esp32).deviceAddress},
     {MacAddress, 256, 1, LittleEndian, 0},
     {MaxMaster, 257, 1, LittleEndian, 0},
     {MaxInfoFrames, 258, 1, LittleEndian, 0},
@@ -61,6 +68,17 @@ constexpr BankField kEsp32Layout[] = {
     {Fixed, 436, 8, EachByte, 8},
     {DeviceName, 1604, 16, EachByte, 0},
 };
+
+constexpr std::uint32_t Bank2Address(std::span<const BankField> layout) {
+  for (const BankField& field : layout) {
+    if (field.offset == kBank2AddressOffset) return field.initial;
+  }
+  return 0;
+}
+static_assert(Bank2Address(kStandardLayout) == BankFileOf(Bank::Bank2).deviceAddress,
+              "bank1.bin must point at the address the update job writes bank2.bin to");
+static_assert(Bank2Address(kEsp32Layout) == BankFileOf(Bank::Bank2Esp32).deviceAddress,
+              "bank1_ESP32.bin must point at the address the update job writes bank2_ESP32.bin to");
 
 }  // namespace
 

@@ -5,29 +5,28 @@
 #include <string_view>
 
 #include "compiler/Bank1Image.h"
+#include "compiler/BankFiles.h"
 #include "compiler/CommunicationBlock.h"
 #include "compiler/TableBank.h"
 #include "platform/AtomicFile.h"
+#include "i18n/StringTable.h"
 #include "platform/Folders.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu {
 namespace {
 
-constexpr const char* kBankFolder = "bin";
-
-struct BankFile {
-  const char* name;
-  std::vector<std::uint8_t> CompiledImages::*image;
+// The image of each bank file, in kBankFiles order.
+constexpr std::vector<std::uint8_t> CompiledImages::*kImageOf[] = {
+    &CompiledImages::bank1,
+    &CompiledImages::bank2,
+    &CompiledImages::bank1Esp32,
+    &CompiledImages::bank2Esp32,
 };
+static_assert(std::size(kImageOf) == kBankFiles.size());
+static_assert(kBankFiles.size() == std::tuple_size_v<decltype(BankFilesReport::files)>);
 
-// The order the files are written in.
-constexpr BankFile kBankFiles[] = {
-    {"bank1.bin", &CompiledImages::bank1},
-    {"bank2.bin", &CompiledImages::bank2},
-    {"bank1_ESP32.bin", &CompiledImages::bank1Esp32},
-    {"bank2_ESP32.bin", &CompiledImages::bank2Esp32},
-};
-static_assert(std::size(kBankFiles) == std::tuple_size_v<decltype(BankFilesReport::files)>);
+constexpr int kBanksCreatedErrorSlot = 44;
 
 constexpr std::int32_t kFirstBankType = 0;
 constexpr std::int32_t kLastBankType = 2;
@@ -60,12 +59,12 @@ CompileResult CompileProject(const std::string& parGenPath, const std::string& a
   CommunicationRead communication = ApplyCommunicationParameters(parGenPath, standard, esp32);
   result.bankType = communication.bankType;
   if (communication.fileState == XmlLoadState::Failed) {
-    result.error = std::move(communication.error);
+    result.compiled = Outcome::Failure(std::move(communication.error));
     return result;
   }
   AccessTablesRead tables = ReadAccessTables(accessPath, result.bankType, *rows, standard, esp32);
   if (tables.fileState == XmlLoadState::Failed) {
-    result.error = std::move(tables.error);
+    result.compiled = Outcome::Failure(std::move(tables.error));
     return result;
   }
   result.rowCount = tables.rowCount;
@@ -80,18 +79,18 @@ CompileResult CompileProject(const std::string& parGenPath, const std::string& a
 bool BankTypeAccepted(std::int32_t bankType) { return bankType >= kFirstBankType && bankType <= kLastBankType; }
 
 bool BankFilesReport::AllWritten() const {
-  return std::all_of(files.begin(), files.end(), [](const BankFileWrite& file) { return file.written; });
+  return std::all_of(files.begin(), files.end(), [](const BankFileWrite& file) { return file.written.ok; });
 }
 
 BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImages& images) {
   BankFilesReport report;
-  const std::string folder = JoinPath(projectDir, kBankFolder);
+  const std::string folder = BankFolderIn(projectDir);
   // A failure here shows as the files' own errors.
   if (!FolderExists(folder)) MakeFolder(folder);
 
-  std::array<FileInSet, std::size(kBankFiles)> set;
-  for (std::size_t i = 0; i < std::size(kBankFiles); ++i) {
-    const std::vector<std::uint8_t>& image = images.*kBankFiles[i].image;
+  std::array<FileInSet, kBankFiles.size()> set;
+  for (std::size_t i = 0; i < kBankFiles.size(); ++i) {
+    const std::vector<std::uint8_t>& image = images.*kImageOf[i];
     set[i] = {kBankFiles[i].name, std::string_view(reinterpret_cast<const char*>(image.data()), image.size())};
     BankFileWrite& file = report.files[i];
     file.name = kBankFiles[i].name;
@@ -100,10 +99,45 @@ BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImag
   }
   std::vector<FileSetEntry> entries = ReplaceFilesTogether(folder, set);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    report.files[i].written = entries[i].replaced;
-    report.files[i].error = std::move(entries[i].error);
+    report.files[i].written = {entries[i].replaced, std::move(entries[i].error)};
   }
   return report;
+}
+
+BanksCreated CreateBanks(const std::string& projectDir, const StringTable& texts) {
+  BanksCreated banks;
+  CompileResult compiled = CompileProject(JoinPath(projectDir, kSectionFileNames[ParGenFile]),
+                                          JoinPath(projectDir, kSectionFileNames[BACnetAccessFile]));
+  banks.bankType = compiled.bankType;
+  banks.rowCount = compiled.rowCount;
+  for (std::size_t i = 0; i < kBankFiles.size(); ++i) {
+    banks.files.files[i].name = kBankFiles[i].name;
+    banks.files.files[i].path = JoinPath(BankFolderIn(projectDir), kBankFiles[i].name);
+  }
+  if (!compiled.compiled.ok) {
+    banks.verdict = BanksVerdict::ProjectFileUnreadable;
+    banks.outcome = std::move(compiled.compiled);
+    return banks;
+  }
+
+  banks.files = WriteBankFiles(projectDir, compiled.images);
+  // The update tool must never be handed an old or missing image.
+  if (!banks.files.AllWritten()) {
+    std::string reasons;
+    for (const BankFileWrite& file : banks.files.files) {
+      if (file.written.ok) continue;
+      if (!reasons.empty()) reasons += '\n';
+      reasons += file.written.reason;
+    }
+    banks.verdict = BanksVerdict::BankFileNotWritten;
+    banks.outcome = Outcome::Failure(std::move(reasons));
+    return banks;
+  }
+  if (!BankTypeAccepted(banks.bankType)) {
+    banks.verdict = BanksVerdict::BankTypeRefused;
+    banks.outcome = Outcome::Failure(texts[kBanksCreatedErrorSlot]);
+  }
+  return banks;
 }
 
 }  // namespace rudoridavu

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Outcome.h"
+
 namespace rudoridavu {
+
+class StringTable;
 
 // The four images of one compile, each exactly as long as its file.
 struct CompiledImages {
@@ -20,11 +24,9 @@ struct CompileResult {
   std::int32_t bankType = 0;  // BACnet_Master_Type as read, whatever its value; 0 without ParGen.xml
   std::size_t rowCount = 0;
   CompiledImages images;
-  // A project file that exists but could not be loaded: its path, position
-  // and reason. The images are then empty and no bank file may be written.
-  std::string error;
-
-  bool Compiled() const { return error.empty(); }
+  // Failed for a project file that exists but could not be loaded, with its
+  // path, position and reason. The images are then empty and no bank file may be written.
+  Outcome compiled;
 };
 
 // Compiles ParGen.xml and BACnet_Master_Access.xml into the four bank images.
@@ -38,9 +40,9 @@ bool BankTypeAccepted(std::int32_t bankType);
 struct BankFileWrite {
   std::string name;  // "bank1.bin", ...
   std::string path;
-  std::size_t size = 0;
-  bool written = false;
-  std::string error;  // why the file was not replaced: its own fault, or the file that stopped the set
+  std::size_t size = 0;  // of the compiled image, whether it was written or not
+  // Failed when the file was not replaced: its own fault, or the file that stopped the set.
+  Outcome written = Outcome::Failure("");
 };
 
 struct BankFilesReport {
@@ -49,10 +51,31 @@ struct BankFilesReport {
   bool AllWritten() const;
 };
 
-// Replaces bin/bank1.bin, bin/bank2.bin, bin/bank1_ESP32.bin and
-// bin/bank2_ESP32.bin under projectDir as one set (ReplaceFilesTogether),
+// Replaces the four bank files (kBankFiles) in the bank folder of projectDir as one set (ReplaceFilesTogether),
 // making the bin folder when it is missing: when one of them cannot be
 // written, none is replaced and the report says why, file by file.
 BankFilesReport WriteBankFiles(const std::string& projectDir, const CompiledImages& images);
+
+// What "Update Device" comes to: the first of these that holds, in this order.
+enum class BanksVerdict {
+  Written,                // the four files are in place and the device knows the bank type
+  ProjectFileUnreadable,  // a project file exists but cannot be loaded: nothing is written
+  BankFileNotWritten,     // a bank file could not be replaced, so none was, whatever the bank type
+  BankTypeRefused,        // the files are written, but the device knows no such bank type
+};
+
+struct BanksCreated {
+  BanksVerdict verdict = BanksVerdict::Written;
+  // ok exactly with Written; otherwise the text to show: the project file's
+  // load error, the reasons of the files one a line, or the banks-created error.
+  Outcome outcome;
+  std::int32_t bankType = 0;  // as read; meaningless with ProjectFileUnreadable
+  std::size_t rowCount = 0;
+  BankFilesReport files;  // every file not written with ProjectFileUnreadable
+};
+
+// Compiles the configuration in projectDir and writes its four bank files, as
+// "Update Device" does before it lets the device be updated.
+BanksCreated CreateBanks(const std::string& projectDir, const StringTable& texts);
 
 }  // namespace rudoridavu

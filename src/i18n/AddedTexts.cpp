@@ -51,6 +51,7 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::SettingOutOfRange, "MSG_SETTING_OUT_OF_RANGE", "Error!! %1 must be a whole number between %2 and %3"},
     {Msg::BankFilesMissing, "MSG_BANK_FILES_MISSING",
      "These bank files are missing from %1: %2. Compile the configuration first, or untick the configuration box."},
+    {Msg::VersionCheckFailed, "MSG_VERSION_CHECK_FAILED", "The version check failed: %1"},
 }};
 
 constexpr bool InMsgOrder() {

@@ -47,6 +47,7 @@ enum class Msg {
   NoLanguageFiles,
   SettingOutOfRange,
   BankFilesMissing,
+  VersionCheckFailed,
   kCount
 };
 

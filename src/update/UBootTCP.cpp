@@ -263,20 +263,20 @@ void TFBootTCP::Btn_NextClick() {
 
 void TFBootTCP::Btn_ExecuteClick() {
   const UpdateJob job{AddressText(), workspace_.MasterDir, workspace_.ActiveProjectDir, Choices()};
-  std::string error = ExecuteRefusal(job);
-  if (!error.empty()) {
-    ui::ShowError(this, Q(error));
+  const std::string refusal = ExecuteRefusal(job);
+  if (!refusal.empty()) {
+    ui::ShowError(this, Q(refusal));
     return;
   }
-  if (!WriteUpdateJob(UpdateJobPath(workspace_.AppDir), job, error)) {
+  if (const Outcome written = WriteUpdateJob(UpdateJobPath(workspace_.AppDir), job); !written.ok) {
     // The tool must never run an earlier job.
-    ui::ShowError(this, Q(error));
+    ui::ShowError(this, Q(written.reason));
     return;
   }
   if (!launcher_.start) return;
   const std::string tool = UpdateToolPath(workspace_.AppDir);
-  const std::string fault = UpdateToolFault(texts_, tool, launcher_.start(tool, {}, kProgramShown));
-  if (!fault.empty()) ui::ShowError(this, Q(fault));
+  const Outcome run = UpdateToolRun(texts_, tool, launcher_.start(tool, {}, kProgramShown));
+  if (!run.ok) ui::ShowError(this, Q(run.reason));
 }
 
 std::string TFBootTCP::ExecuteRefusal(const UpdateJob& job) {

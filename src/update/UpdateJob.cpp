@@ -2,9 +2,12 @@
 
 #include <pugixml.hpp>
 
+#include <cinttypes>
+#include <cstdio>
 #include <vector>
 
 #include "BuildSettings.h"
+#include "compiler/BankFiles.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "platform/Xml.h"
@@ -13,16 +16,23 @@ namespace rudoridavu {
 namespace {
 
 enum class JobSection { Standard, Esp32 };
-// The box that asks for an operation; it also gives the bank type and the read-back box.
+// The box that asks for an operation; it also gives the bank type, the read-back
+// box and where the image comes from (the firmware folder or the bank folder).
 enum class WrittenFor { Firmware, Configuration };
-enum class ImageFolder { Master, ProjectBin };
+
+struct FirmwareImage {
+  const char* fileName;
+  const char* startAddress;
+};
+
+constexpr FirmwareImage kStandardFirmware{"sim40521.sim", "0x8000"};
+constexpr FirmwareImage kEsp32Firmware{"Sim40521_ESP32.sim", "0x110000"};
 
 struct JobOperation {
   JobSection section;
   WrittenFor writtenFor;
-  ImageFolder folder;
-  const char* fileName;
-  const char* startAddress;
+  const FirmwareImage* firmware;  // what a Firmware operation writes
+  Bank bank;                      // what a Configuration operation writes
   const char* writeCss;
   const char* addressCss;
   bool writesInternalData;  // carries the Ope_WID_* children
@@ -31,17 +41,12 @@ struct JobOperation {
 // Every operation in the order written. The standard section writes bank 2
 // before bank 1, the ESP32 section bank 1 before bank 2.
 constexpr JobOperation kOperations[] = {
-    {JobSection::Standard, WrittenFor::Firmware, ImageFolder::Master, "sim40521.sim", "0x8000", "1", "0x78100", false},
-    {JobSection::Standard, WrittenFor::Configuration, ImageFolder::ProjectBin, "bank2.bin", "0x52000", "0", "0x50100",
-     false},
-    {JobSection::Standard, WrittenFor::Configuration, ImageFolder::ProjectBin, "bank1.bin", "0x68000", "0", "0x50100",
-     false},
-    {JobSection::Esp32, WrittenFor::Firmware, ImageFolder::Master, "Sim40521_ESP32.sim", "0x110000", "0", "0x78100",
-     false},
-    {JobSection::Esp32, WrittenFor::Configuration, ImageFolder::ProjectBin, "bank1_ESP32.bin", "0x09000", "0",
-     "0x50100", true},
-    {JobSection::Esp32, WrittenFor::Configuration, ImageFolder::ProjectBin, "bank2_ESP32.bin", "0x310000", "0",
-     "0x50100", true},
+    {JobSection::Standard, WrittenFor::Firmware, &kStandardFirmware, {}, "1", "0x78100", false},
+    {JobSection::Standard, WrittenFor::Configuration, nullptr, Bank::Bank2, "0", "0x50100", false},
+    {JobSection::Standard, WrittenFor::Configuration, nullptr, Bank::Bank1, "0", "0x50100", false},
+    {JobSection::Esp32, WrittenFor::Firmware, &kEsp32Firmware, {}, "0", "0x78100", false},
+    {JobSection::Esp32, WrittenFor::Configuration, nullptr, Bank::Bank1Esp32, "0", "0x50100", true},
+    {JobSection::Esp32, WrittenFor::Configuration, nullptr, Bank::Bank2Esp32, "0", "0x50100", true},
 };
 
 enum class ChildText { Fixed, FileName, StartAddress, BankType, ReadBack, WriteCss, AddressCss, GoToAppAfter };
@@ -106,16 +111,28 @@ bool ReadBack(WrittenFor box, const UpdateChoices& choices) {
   return box == WrittenFor::Firmware ? choices.CB_Read_Firm : choices.CB_Read_Conf;
 }
 
-std::string ImagePath(const JobOperation& operation, const UpdateJob& job) {
-  if (operation.folder == ImageFolder::Master) return JoinPath(job.masterDir, operation.fileName);
-  return JoinPath(BankFolder(job), operation.fileName);
+const char* ImageName(const JobOperation& operation) {
+  return operation.firmware != nullptr ? operation.firmware->fileName : BankFileOf(operation.bank).name;
 }
 
-std::vector<std::string> MissingImages(const UpdateJob& job, ImageFolder folder) {
+// The update tool reads bank addresses with at least five hexadecimal digits ("0x09000").
+std::string StartAddress(const JobOperation& operation) {
+  if (operation.firmware != nullptr) return operation.firmware->startAddress;
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%05" PRIX32, BankFileOf(operation.bank).deviceAddress);
+  return text;
+}
+
+std::string ImagePath(const JobOperation& operation, const UpdateJob& job) {
+  if (operation.firmware != nullptr) return JoinPath(job.masterDir, ImageName(operation));
+  return JoinPath(BankFolder(job), ImageName(operation));
+}
+
+std::vector<std::string> MissingImages(const UpdateJob& job, WrittenFor box) {
   std::vector<std::string> missing;
   for (const JobOperation& operation : kOperations) {
-    if (operation.folder != folder || !Ticked(operation.writtenFor, job.choices)) continue;
-    if (!FileExists(ImagePath(operation, job))) missing.push_back(operation.fileName);
+    if (operation.writtenFor != box || !Ticked(box, job.choices)) continue;
+    if (!FileExists(ImagePath(operation, job))) missing.push_back(ImageName(operation));
   }
   return missing;
 }
@@ -127,7 +144,7 @@ std::string ChildValue(const OperationChild& child, const JobOperation& operatio
     case ChildText::FileName:
       return ImagePath(operation, job);
     case ChildText::StartAddress:
-      return operation.startAddress;
+      return StartAddress(operation);
     case ChildText::BankType:
       return operation.writtenFor == WrittenFor::Firmware ? "1" : "2";
     case ChildText::ReadBack:
@@ -181,18 +198,20 @@ std::string UpdateJobText(const UpdateJob& job) {
   return XmlText(doc);
 }
 
-std::vector<std::string> MissingFirmwareImages(const UpdateJob& job) { return MissingImages(job, ImageFolder::Master); }
+std::vector<std::string> MissingFirmwareImages(const UpdateJob& job) { return MissingImages(job, WrittenFor::Firmware); }
 
-std::vector<std::string> MissingBankFiles(const UpdateJob& job) { return MissingImages(job, ImageFolder::ProjectBin); }
+std::vector<std::string> MissingBankFiles(const UpdateJob& job) { return MissingImages(job, WrittenFor::Configuration); }
 
-std::string BankFolder(const UpdateJob& job) { return JoinPath(job.projectDir, "bin"); }
+std::string BankFolder(const UpdateJob& job) { return BankFolderIn(job.projectDir); }
 
 std::string UpdateJobPath(const std::string& appDir) { return JoinPath(appDir, kUpdateJobFileName); }
 
 std::string UpdateToolPath(const std::string& appDir) { return JoinPath(appDir, build::kUpdateToolName); }
 
-bool WriteUpdateJob(const std::string& path, const UpdateJob& job, std::string& error) {
-  return ReplaceFileAtomically(path, UpdateJobText(job), error);
+Outcome WriteUpdateJob(const std::string& path, const UpdateJob& job) {
+  std::string error;
+  if (!ReplaceFileAtomically(path, UpdateJobText(job), error)) return Outcome::Failure(std::move(error));
+  return Outcome::Success();
 }
 
 }  // namespace rudoridavu

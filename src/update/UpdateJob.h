@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Outcome.h"
+
 namespace rudoridavu {
 
 // The job file the update tool finds beside itself in the application folder.
@@ -43,8 +45,8 @@ std::string UpdateJobPath(const std::string& appDir);
 // The update tool in the application folder (its name is a build setting).
 std::string UpdateToolPath(const std::string& appDir);
 
-// Replaces the job file at path whole; false with a reason naming the path,
+// Replaces the job file at path whole; failed with a reason naming the path,
 // the earlier file then untouched.
-bool WriteUpdateJob(const std::string& path, const UpdateJob& job, std::string& error);
+Outcome WriteUpdateJob(const std::string& path, const UpdateJob& job);
 
 }  // namespace rudoridavu

@@ -11,17 +11,17 @@ std::string JoinedNames(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::string UpdateToolFault(const StringTable& texts, const std::string& tool, const ProgramOutcome& outcome) {
+Outcome UpdateToolRun(const StringTable& texts, const std::string& tool, const ProgramOutcome& outcome) {
   switch (outcome.result) {
     case WaitResult::NotStarted:
-      return texts.Fill(Msg::UpdateToolNotStarted, {tool, outcome.reason});
+      return Outcome::Failure(texts.Fill(Msg::UpdateToolNotStarted, {tool, outcome.reason}));
     case WaitResult::Ended:
-      if (outcome.exitCode.value_or(0) == 0) return {};
-      return texts.Fill(Msg::UpdateToolExitCode, {std::to_string(*outcome.exitCode)});
+      if (outcome.exitCode.value_or(0) == 0) return Outcome::Success();
+      return Outcome::Failure(texts.Fill(Msg::UpdateToolExitCode, {std::to_string(*outcome.exitCode)}));
     case WaitResult::StillRunning:
       break;
   }
-  return {};
+  return Outcome::Success();
 }
 
 std::string FirmwareMissingText(const StringTable& texts, const std::string& masterDir,

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "i18n/StringTable.h"
+#include "platform/Outcome.h"
 #include "platform/ProgramStart.h"
 
 namespace rudoridavu {
 
-// What the user is told after the update tool at tool was started: why it did
-// not start, or the exit code it ended with. Empty when it ended with 0 or is
-// still running after the wait.
-std::string UpdateToolFault(const StringTable& texts, const std::string& tool, const ProgramOutcome& outcome);
+// How the run of the update tool at tool went: failed, with what the user is
+// told, when it did not start (why) or ended with an exit code other than 0
+// (which); ok when it ended with 0 or is still running after the wait.
+Outcome UpdateToolRun(const StringTable& texts, const std::string& tool, const ProgramOutcome& outcome);
 
 // The refusal that names the firmware images missing from masterDir.
 std::string FirmwareMissingText(const StringTable& texts, const std::string& masterDir,

@@ -21,7 +21,7 @@ CreateConfigurationResult CreateConfiguration(Workspace& workspace, const std::s
   if (FolderExists(folder)) return CreateConfigurationResult::AlreadyExists;
   if (!IsPlainFileName(name)) return CreateConfigurationResult::NameNotValid;
   if (!MakeFolder(folder)) return CreateConfigurationResult::NameNotValid;
-  MakeFolder(JoinPath(folder, "bin"));
+  MakeFolder(JoinPath(folder, kBankFolderName));
 
   workspace.ActiveProjectName = name;
   workspace.ActiveProjectDir = folder;

@@ -15,7 +15,7 @@ enum class CreateConfigurationResult : int {
   NameEmpty = 107,
 };
 
-// Creates the folder PROJECTS/name with an empty "bin" inside and opens it.
+// Creates the folder PROJECTS/name with an empty bank folder inside and opens it.
 // The name is used exactly as typed. On a refusal nothing is created and
 // nothing changes.
 CreateConfigurationResult CreateConfiguration(Workspace& workspace, const std::string& name);

@@ -23,6 +23,10 @@ inline constexpr std::array<const char*, 20> kSectionFileNames = {
 
 enum ProjectFile { ParGenFile = 0, BACnetAccessFile = 1 };
 
+// The folder of a configuration that holds its bank files. Every new
+// configuration gets it at once, so its name lives here, below the compiler.
+inline constexpr const char* kBankFolderName = "bin";
+
 // What the start-up met that the user should hear of, in the language it
 // loaded; the start-up itself always completes.
 struct StartUpReport {

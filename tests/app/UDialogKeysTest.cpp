@@ -140,7 +140,7 @@ const DialogCase kDialogs[] = {
      [](DialogKeys& t) { return static_cast<TFOpenConf&>(*t.window).Name_Conf == "Plant"; }, nullptr, nullptr},
     {"SoftwareOptions",
      [](DialogKeys& t) {
-       return std::make_unique<TFSoftOptions>(t.workspace, t.texts, [] { return false; }, [] {}, QString());
+       return std::make_unique<TFSoftOptions>(t.workspace, t.texts, [] { return VersionCheckResult{}; }, [] {}, QString());
      },
      [](QDialog& w) { return static_cast<QWidget*>(&w); }, [](DialogKeys&) { return true; }, nullptr, nullptr},
     {"Communication",

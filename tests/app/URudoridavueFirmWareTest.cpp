@@ -23,7 +23,7 @@ namespace {
 class MainWindow : public test::WindowTest {
  protected:
   MainWindow() {
-    services.checkVersion = [this] { return newerVersion.load(); };
+    services.checkVersion = [this] { return VersionCheckResult{newerVersion.load(), {}}; };
     services.openUrl = [this](const QString& url) { opened << url; };
     windows = std::make_unique<ApplicationWindows>(workspace, texts, services);
     main().show();
@@ -149,6 +149,29 @@ TEST_F(MainWindow, UpdateDeviceReplacesNoBankFileWhenOneCannotBeWrittenAndStopsT
                    }));
   EXPECT_EQ(test::ReadFile(bin + "bank1.bin"), "old");
   EXPECT_FALSE(FileExists(bin + "bank2.bin"));
+}
+
+TEST_F(MainWindow, UpdateDeviceOpensNoUpdateWindowWhileBank2IsAFolderWhateverTheBankType) {
+  OpenSampleCopy("Plant G");
+  CommunicationParameters parameters = ReadParGen(workspace.ParGenPath()).parameters;
+  parameters[BACnet_Master_Type] = "3";
+  std::string error;
+  ASSERT_TRUE(WriteParGen(workspace.ParGenPath(), parameters, error));
+  const std::string bank2 = workspace.ActiveProjectDir + "/bin/bank2.bin";
+  test::MakeFolders(bank2);
+  bool updateWindowShown = false;
+  ui::SetModalHook([&](QDialog*) {
+    updateWindowShown = true;
+    return int(QDialog::Rejected);
+  });
+  Click(main().Btn_CreateBin);
+  EXPECT_FALSE(updateWindowShown);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains(QString::fromStdString("cannot replace " + bank2 + ": Is a directory")))
+      << messages[0].toStdString();
+  EXPECT_FALSE(messages[0].contains("Error with banks created!"));
+  EXPECT_EQ(main().Bank_Type, 3);
+  EXPECT_TRUE(FolderExists(bank2));
 }
 
 TEST_F(MainWindow, UpdateDeviceReportsAProjectFileThatCannotBeRead) {

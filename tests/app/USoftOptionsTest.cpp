@@ -9,6 +9,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "app/USoftOptions.h"
 #include "ui/UiStyle.h"
@@ -38,7 +39,12 @@ class SoftOptionsWindow : public test::WindowTest {
              "STR313 = Annulla\n");
   }
 
-  TFSoftOptions& Open(std::function<bool()> check = [] { return false; }) {
+  // The check answers whether a newer version is out.
+  TFSoftOptions& Open(std::function<bool()> newer = [] { return false; }) {
+    return OpenChecking([newer] { return VersionCheckResult{newer(), {}}; });
+  }
+
+  TFSoftOptions& OpenChecking(VersionCheck check) {
     window = std::make_unique<TFSoftOptions>(
         workspace, texts, std::move(check),
         [this] {
@@ -407,6 +413,40 @@ TEST_F(SoftOptionsWindow, ClosingWhileTheCheckRunsWaitsForIt) {
   window.reset();
   EXPECT_TRUE(finished);
 }
+
+struct FailedCheckCase {
+  const char* name;
+  VersionCheck check;
+  const char* shown;
+};
+
+void PrintTo(const FailedCheckCase& c, std::ostream* out) { *out << c.name; }
+
+class SoftOptionsFailedCheck : public SoftOptionsWindow, public testing::WithParamInterface<FailedCheckCase> {};
+
+TEST_P(SoftOptionsFailedCheck, ShowsWhyInsteadOfNoUpdate) {
+  workspace.InternetEnabled = true;
+  workspace.UpdateCheckEnabled = true;
+  OpenChecking(GetParam().check);
+  ShowConnectionPage();
+  QSignalSpy done(window.get(), &TFSoftOptions::VersionCheckDone);
+  Click("Btn_Check_Update");
+  ASSERT_TRUE(done.wait(5000));
+  EXPECT_FALSE(done.at(0).at(0).toBool());
+  EXPECT_TRUE(window->LL_Check_Update->isVisible());
+  EXPECT_EQ(Text("LL_Check_Update"), GetParam().shown);
+  EXPECT_EQ(window->LL_Check_Update->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(window->Btn_Check_Update->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, SoftOptionsFailedCheck,
+    testing::Values(
+        FailedCheckCase{"SiteNotReached", [] { return VersionCheckResult{false, Outcome::Failure("Couldn't connect")}; },
+                        "The version check failed: Couldn't connect"},
+        FailedCheckCase{"CheckThrows", []() -> VersionCheckResult { throw std::runtime_error("no threads left"); },
+                        "The version check failed: no threads left"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace rudoridavu

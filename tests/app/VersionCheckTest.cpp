@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <stdexcept>
 
 #include "app/VersionCheck.h"
 #include "support/LoopbackHttpServer.h"
@@ -53,13 +54,16 @@ class FakeHttp final : public HttpClient {
 
 TEST(CheckVersion, AsksTheVersionQueryOfTheGivenAddressOnce) {
   FakeHttp http({"VER. 1.203", ""});
-  EXPECT_TRUE(Check_Version(http, "http://maker.test"));
+  EXPECT_TRUE(Check_Version(http, "http://maker.test").newer);
   EXPECT_EQ(http.urls, std::vector<std::string>{"http://maker.test/home/download/GetversionSW.asp?nomesw=CV40521"});
 }
 
-TEST(CheckVersion, FailedGetIsNotNewerWhateverItsBody) {
+TEST(CheckVersion, FailedGetIsNotNewerWhateverItsBodyAndKeepsItsReason) {
   FakeHttp http({"VER. 9.999", "no connection"});
-  EXPECT_FALSE(Check_Version(http, "http://maker.test"));
+  const VersionCheckResult result = Check_Version(http, "http://maker.test");
+  EXPECT_FALSE(result.newer);
+  EXPECT_FALSE(result.check.ok);
+  EXPECT_EQ(result.check.reason, "no connection");
 }
 
 struct ReplyCase {
@@ -67,6 +71,7 @@ struct ReplyCase {
   int status;
   std::string body;
   bool newer;
+  bool failed = false;  // the GET itself failed: a reason, not an answer
 };
 
 class CheckVersionReply : public testing::TestWithParam<ReplyCase> {};
@@ -74,7 +79,10 @@ class CheckVersionReply : public testing::TestWithParam<ReplyCase> {};
 TEST_P(CheckVersionReply, IsNewerOnlyForAHigherPublishedVersion) {
   LoopbackHttpServer server({GetParam().status, GetParam().body});
   CurlHttpClient http(VersionCheckUserAgent(), 2s);
-  EXPECT_EQ(Check_Version(http, server.url()), GetParam().newer);
+  const VersionCheckResult result = Check_Version(http, server.url());
+  EXPECT_EQ(result.newer, GetParam().newer);
+  EXPECT_EQ(result.check.ok, !GetParam().failed) << result.check.reason;
+  EXPECT_EQ(result.check.reason.empty(), !GetParam().failed);
   ASSERT_EQ(server.requests().size(), 1u);
   EXPECT_TRUE(server.requests().front().starts_with(kQueryLine)) << server.requests().front();
 }
@@ -95,16 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplyCase{"NoBlankAfterPrefix", 200, "VER.1.300", false},
                     ReplyCase{"Empty", 200, "", false},
                     ReplyCase{"HtmlPage", 200, "<html><body>Service unavailable</body></html>", false},
-                    ReplyCase{"ErrorPageWithNewerText", 404, "<html><body>VER. 9.999</body></html>", false},
-                    ReplyCase{"ServerError", 500, "VER. 9.999", false},
+                    ReplyCase{"ErrorPageWithNewerText", 404, "<html><body>VER. 9.999</body></html>", false, true},
+                    ReplyCase{"ServerError", 500, "VER. 9.999", false, true},
                     ReplyCase{"SixtyFourKibibytes", 200, Padded("VER. 1.203", 64 * 1024), true},
-                    ReplyCase{"OverSixtyFourKibibytes", 200, Padded("VER. 1.203", 64 * 1024 + 1), false}),
+                    ReplyCase{"OverSixtyFourKibibytes", 200, Padded("VER. 1.203", 64 * 1024 + 1), false, true}),
     [](const testing::TestParamInfo<ReplyCase>& param) { return std::string(param.param.name); });
 
 TEST(CheckVersion, SendsTheQueryWithTheAcceptHeaderAndTheProgramAsUserAgent) {
   LoopbackHttpServer server({200, "VER. 1.203"});
   CurlHttpClient http(VersionCheckUserAgent());
-  ASSERT_TRUE(Check_Version(http, server.url()));
+  ASSERT_TRUE(Check_Version(http, server.url()).newer);
   ASSERT_EQ(server.requests().size(), 1u);
   const std::string request = server.requests().front();
   EXPECT_TRUE(request.starts_with(kQueryLine)) << request;
@@ -117,24 +125,56 @@ TEST(CheckVersion, SendsTheQueryWithTheAcceptHeaderAndTheProgramAsUserAgent) {
 
 TEST(CheckVersion, NoServerIsNotNewer) {
   CurlHttpClient http(VersionCheckUserAgent());
-  EXPECT_FALSE(Check_Version(http, "http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort())));
+  const VersionCheckResult result =
+      Check_Version(http, "http://127.0.0.1:" + std::to_string(test::ClosedLoopbackPort()));
+  EXPECT_FALSE(result.newer);
+  EXPECT_FALSE(result.check.ok);
+  EXPECT_FALSE(result.check.reason.empty());
 }
 
 TEST(CheckVersion, ServerThatNeverAnswersIsNotNewerOnceTheTimeOutRunsOut) {
   LoopbackHttpServer server({.silent = true});
   CurlHttpClient http(VersionCheckUserAgent(), 300ms);
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(Check_Version(http, server.url()));
+  EXPECT_FALSE(Check_Version(http, server.url()).check.ok);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
 TEST(CheckVersion, RunsOnAWorkerThread) {
   LoopbackHttpServer server({200, "VER. 1.203"});
   CurlHttpClient http(VersionCheckUserAgent());
-  std::future<bool> newer = std::async(std::launch::async, [&] { return Check_Version(http, server.url()); });
+  std::future<bool> newer = std::async(std::launch::async, [&] { return Check_Version(http, server.url()).newer; });
   ASSERT_EQ(newer.wait_for(5s), std::future_status::ready);
   EXPECT_TRUE(newer.get());
 }
+
+struct GuardCase {
+  const char* name;
+  VersionCheck check;
+  bool newer;
+  const char* reason;  // "" when the check answered
+};
+
+class VersionCheckGuard : public testing::TestWithParam<GuardCase> {};
+
+TEST_P(VersionCheckGuard, AnExceptionBecomesAFailedCheckWithItsText) {
+  const VersionCheckResult result = RunVersionCheck(GetParam().check);
+  EXPECT_EQ(result.newer, GetParam().newer);
+  EXPECT_EQ(result.check.ok, std::string(GetParam().reason).empty());
+  EXPECT_EQ(result.check.reason, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, VersionCheckGuard,
+    testing::Values(GuardCase{"Answer", [] { return VersionCheckResult{true, {}}; }, true, ""},
+                    GuardCase{"Failure", [] { return VersionCheckResult{false, Outcome::Failure("no route")}; }, false,
+                              "no route"},
+                    GuardCase{"StandardException",
+                              []() -> VersionCheckResult { throw std::runtime_error("out of handles"); }, false,
+                              "out of handles"},
+                    GuardCase{"OtherException", []() -> VersionCheckResult { throw 42; }, false,
+                              "the version check stopped with an unknown exception"}),
+    [](const testing::TestParamInfo<GuardCase>& param) { return std::string(param.param.name); });
 
 TEST(VersionLinks, DownloadAndHomePagesFollowTheMakerAddress) {
   EXPECT_EQ(DownloadPageUrl("https://maker.test"), "https://maker.test/Home/download/download.asp#GX40521");

@@ -424,7 +424,7 @@ TEST_F(AccessEditor, RowsTypedInTheGridsAreWrittenOnOkAndCompiled) {
 
   const CompileResult compiled =
       CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath());
-  ASSERT_TRUE(compiled.Compiled()) << compiled.error;
+  ASSERT_TRUE(compiled.compiled.ok) << compiled.compiled.reason;
   EXPECT_EQ(compiled.rowCount, 1u);
 }
 
@@ -691,7 +691,7 @@ TEST_F(AccessEditorImport, PlacesTheChosenObjectsAfterTheRowsThereAreAndOkWrites
   EXPECT_EQ(Saved().read, read);
   const CompileResult compiled =
       CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath());
-  ASSERT_TRUE(compiled.Compiled()) << compiled.error;
+  ASSERT_TRUE(compiled.compiled.ok) << compiled.compiled.reason;
   EXPECT_EQ(compiled.rowCount, 10u);
 }
 

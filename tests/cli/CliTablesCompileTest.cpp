@@ -2,7 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 
+#include "compiler/CompileProject.h"
+#include "i18n/StringTable.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
 
@@ -14,18 +17,22 @@ using test::RunCli;
 
 const std::string kSample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
 
+// A bank type outside the list can only come from a hand-edited file: params set refuses it.
+void SetBankTypeIn(const std::string& project, int type) {
+  std::string parGen = test::ReadFile(project + "/ParGen.xml");
+  parGen.replace(parGen.find("<BACnet_Master_Type>0<"), 22, "<BACnet_Master_Type>" + std::to_string(type) + "<");
+  test::WriteFile(project + "/ParGen.xml", parGen);
+}
+
+void PutFolderAtBank2(const std::string& project) { test::MakeFolders(project + "/bin/bank2.bin/in the way"); }
+
 // A copy of the bundled sample configuration in a fresh folder.
 class SampleProject : public testing::Test {
  protected:
   SampleProject() {
     std::filesystem::copy(kSample, project.path(), std::filesystem::copy_options::recursive);
   }
-  // A bank type outside the list can only come from a hand-edited file: params set refuses it.
-  void SetBankTypeInTheFile(int type) {
-    std::string parGen = test::ReadFile(project / "ParGen.xml");
-    parGen.replace(parGen.find("<BACnet_Master_Type>0<"), 22, "<BACnet_Master_Type>" + std::to_string(type) + "<");
-    test::WriteFile(project / "ParGen.xml", parGen);
-  }
+  void SetBankTypeInTheFile(int type) { SetBankTypeIn(project.path(), type); }
   test::TempFolder project;
   std::string access = project / "BACnet_Master_Access.xml";
 };
@@ -129,6 +136,67 @@ TEST_F(SampleProject, MalformedAccessFileWritesNothing) {
   }
   EXPECT_FALSE(FileExists(project / "bin/bank1.bin"));
 }
+
+struct CompileVerdictCase {
+  const char* name;
+  std::function<void(const std::string& project)> arrange;
+  BanksVerdict verdict;
+  int exitCode;
+};
+
+void PrintTo(const CompileVerdictCase& c, std::ostream* out) { *out << c.name; }
+
+class CompileVerdict : public SampleProject, public testing::WithParamInterface<CompileVerdictCase> {};
+
+// The command prints what the core's "Update Device" verdict says, file by file.
+TEST_P(CompileVerdict, JsonAndExitCodeFollowTheCoreVerdict) {
+  const CompileVerdictCase& c = GetParam();
+  c.arrange(project.path());
+  test::CliRun run = RunCli({"compile", project.path()});
+  StringTable texts;
+  texts.LoadDefaultTexts();
+  const BanksCreated banks = CreateBanks(project.path(), texts);
+
+  ASSERT_EQ(banks.verdict, c.verdict);
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+  EXPECT_NE(run.err.find(banks.outcome.reason), std::string::npos) << run.err;
+  if (c.verdict == BanksVerdict::ProjectFileUnreadable) {
+    EXPECT_EQ(run.out, "");
+    return;
+  }
+  const json summary = json::parse(run.out);
+  EXPECT_EQ(summary["bank_type"], banks.bankType);
+  EXPECT_EQ(summary["rows"], banks.rowCount);
+  for (const BankFileWrite& file : banks.files.files) {
+    json expected = file.size;
+    if (!banks.files.AllWritten()) {
+      expected = {{"size", file.size}, {"written", file.written.ok}};
+      if (!file.written.ok) expected["reason"] = file.written.reason;
+    }
+    EXPECT_EQ(summary["files"][file.name], expected) << file.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompileVerdict,
+    testing::Values(
+        CompileVerdictCase{"AllWritten", [](const std::string&) {}, BanksVerdict::Written, 0},
+        CompileVerdictCase{"MissingParGen",
+                           [](const std::string& project) { std::filesystem::remove(project + "/ParGen.xml"); },
+                           BanksVerdict::Written, 0},
+        CompileVerdictCase{"MalformedParGen",
+                           [](const std::string& project) { test::WriteFile(project + "/ParGen.xml", "<ParGen><B"); },
+                           BanksVerdict::ProjectFileUnreadable, 2},
+        CompileVerdictCase{"RefusedBankType", [](const std::string& project) { SetBankTypeIn(project, 7); },
+                           BanksVerdict::BankTypeRefused, 3},
+        CompileVerdictCase{"FolderAtBank2", PutFolderAtBank2, BanksVerdict::BankFileNotWritten, 2},
+        CompileVerdictCase{"FolderAtBank2WithARefusedBankType",
+                           [](const std::string& project) {
+                             SetBankTypeIn(project, 7);
+                             PutFolderAtBank2(project);
+                           },
+                           BanksVerdict::BankFileNotWritten, 2}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(CliCompile, EmptyProjectGivesTheInitialImages) {
   test::TempFolder project;

@@ -9,6 +9,7 @@
 
 #include "compiler/AccessFiles.h"
 #include "compiler/CompileProject.h"
+#include "i18n/StringTable.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
@@ -34,7 +35,7 @@ class ProjectCompile : public testing::Test {
   // The caller's sequence: the files are written only after a compile without error.
   CompileResult CompileAndWrite() {
     CompileResult result = Compile();
-    if (result.Compiled()) {
+    if (result.compiled.ok) {
       BankFilesReport report = WriteBankFiles(project.path(), result.images);
       EXPECT_TRUE(report.AllWritten());
     }
@@ -121,9 +122,9 @@ TEST_P(ProjectMalformed, FileStopsTheCompileWithPathAndPosition) {
   const std::string& path = GetParam().parGenMalformed ? parGen : access;
 
   CompileResult result = Compile();
-  EXPECT_FALSE(result.Compiled());
-  EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
-  EXPECT_NE(result.error.find("line 2, column"), std::string::npos) << result.error;
+  EXPECT_FALSE(result.compiled.ok);
+  EXPECT_NE(result.compiled.reason.find(path), std::string::npos) << result.compiled.reason;
+  EXPECT_NE(result.compiled.reason.find("line 2, column"), std::string::npos) << result.compiled.reason;
   EXPECT_TRUE(result.images.bank1.empty());
   EXPECT_TRUE(result.images.bank2.empty());
   EXPECT_TRUE(result.images.bank1Esp32.empty());
@@ -182,15 +183,15 @@ TEST_P(BankFolder, FourFilesAreReplacedTogetherOrNotAtAll) {
     const BankFileWrite& file = report.files[i];
     EXPECT_EQ(file.path, BankFile(kBankFileNames[i]));
     EXPECT_EQ(file.size, i % 2 == 0 ? 2048u : 96u) << file.name;
-    EXPECT_EQ(file.written, c.culprit < 0) << file.name;
+    EXPECT_EQ(file.written.ok, c.culprit < 0) << file.name;
     if (c.culprit < 0) {
-      EXPECT_EQ(file.error, "");
+      EXPECT_EQ(file.written.reason, "");
       EXPECT_EQ(test::ReadFile(file.path).size(), file.size) << file.name;
     } else if (static_cast<int>(i) == c.culprit) {
-      EXPECT_NE(file.error.find(file.path), std::string::npos) << file.error;
-      EXPECT_NE(file.error.find(c.reason), std::string::npos) << file.error;
+      EXPECT_NE(file.written.reason.find(file.path), std::string::npos) << file.written.reason;
+      EXPECT_NE(file.written.reason.find(c.reason), std::string::npos) << file.written.reason;
     } else {
-      EXPECT_EQ(file.error, file.path + " not written because " + kBankFileNames[c.culprit] + " could not be written");
+      EXPECT_EQ(file.written.reason, file.path + " not written because " + kBankFileNames[c.culprit] + " could not be written");
       if (FileExists(file.path)) {
         EXPECT_EQ(test::ReadFile(file.path), old[i]) << "replaced: " << file.name;
       }
@@ -227,10 +228,93 @@ INSTANTIATE_TEST_SUITE_P(
                        0, "Not a directory"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A copy of the sample configuration (bank type 0, six rows), changed by one case.
+struct VerdictCase {
+  const char* name;
+  std::function<void(const std::string& project)> arrange;
+  BanksVerdict verdict;
+  std::int32_t bankType;
+  const char* reasonHas;  // a piece of the outcome's reason; "" with Written
+  bool filesWritten;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
+
+void SetBankType(const std::string& project, int type) {
+  std::string parGen = test::ReadFile(project + "/ParGen.xml");
+  parGen.replace(parGen.find("<BACnet_Master_Type>0<"), 22, "<BACnet_Master_Type>" + std::to_string(type) + "<");
+  test::WriteFile(project + "/ParGen.xml", parGen);
+}
+
+void PutFolderAtBank2(const std::string& project) { test::MakeFolders(project + "/bin/bank2.bin/in the way"); }
+
+class BanksVerdicts : public testing::TestWithParam<VerdictCase> {
+ protected:
+  BanksVerdicts() {
+    std::filesystem::copy(std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample", project.path(),
+                          std::filesystem::copy_options::recursive);
+    texts.LoadDefaultTexts();
+  }
+  test::TempFolder project;
+  StringTable texts;
+};
+
+TEST_P(BanksVerdicts, TheFirstFaultDecidesAndEveryFileSaysWhetherItWasWritten) {
+  const VerdictCase& c = GetParam();
+  c.arrange(project.path());
+
+  BanksCreated banks = CreateBanks(project.path(), texts);
+
+  EXPECT_EQ(banks.verdict, c.verdict);
+  EXPECT_EQ(banks.outcome.ok, c.verdict == BanksVerdict::Written);
+  EXPECT_NE(banks.outcome.reason.find(c.reasonHas), std::string::npos) << banks.outcome.reason;
+  if (c.verdict == BanksVerdict::Written) {
+    EXPECT_EQ(banks.outcome.reason, "");
+  }
+  if (c.verdict != BanksVerdict::ProjectFileUnreadable) {
+    EXPECT_EQ(banks.bankType, c.bankType);
+  }
+  for (std::size_t i = 0; i < banks.files.files.size(); ++i) {
+    const BankFileWrite& file = banks.files.files[i];
+    EXPECT_EQ(file.name, kBankFileNames[i]);
+    EXPECT_EQ(file.path, project / "bin/" + kBankFileNames[i]);
+    EXPECT_EQ(file.written.ok, c.filesWritten) << file.name;
+    EXPECT_EQ(file.written.reason.empty(), c.filesWritten || c.verdict == BanksVerdict::ProjectFileUnreadable) << file.name;
+    if (file.written.ok) {
+      EXPECT_EQ(test::ReadFile(file.path).size(), file.size) << file.name;
+    }
+    if (c.verdict == BanksVerdict::BankFileNotWritten) {
+      EXPECT_NE(banks.outcome.reason.find(file.written.reason), std::string::npos);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BanksVerdicts,
+    testing::Values(
+        VerdictCase{"AllWritten", [](const std::string&) {}, BanksVerdict::Written, 0, "", true},
+        VerdictCase{"MissingParGenTakesTheDefaults",
+                    [](const std::string& project) { std::filesystem::remove(project + "/ParGen.xml"); },
+                    BanksVerdict::Written, 0, "", true},
+        VerdictCase{"MalformedParGen",
+                    [](const std::string& project) { test::WriteFile(project + "/ParGen.xml", "<ParGen><Bank"); },
+                    BanksVerdict::ProjectFileUnreadable, 0, "ParGen.xml", false},
+        VerdictCase{"RefusedBankType", [](const std::string& project) { SetBankType(project, 7); },
+                    BanksVerdict::BankTypeRefused, 7, "Error with banks created!", true},
+        VerdictCase{"FolderAtBank2", PutFolderAtBank2, BanksVerdict::BankFileNotWritten, 0,
+                    "bank2.bin: Is a directory", false},
+        VerdictCase{"FolderAtBank2OutranksARefusedBankType",
+                    [](const std::string& project) {
+                      SetBankType(project, 7);
+                      PutFolderAtBank2(project);
+                    },
+                    BanksVerdict::BankFileNotWritten, 7, "bank2.bin: Is a directory", false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST(SampleConfiguration, CompilesWithItsSixRows) {
   const std::string sample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
   CompileResult result = CompileProject(sample + "/ParGen.xml", sample + "/BACnet_Master_Access.xml");
-  ASSERT_TRUE(result.Compiled()) << result.error;
+  ASSERT_TRUE(result.compiled.ok) << result.compiled.reason;
   EXPECT_EQ(result.bankType, 0);
   EXPECT_EQ(result.rowCount, 6u);
   EXPECT_EQ(result.images.bank2.size(), 288u);

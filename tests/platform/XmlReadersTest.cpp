@@ -34,7 +34,7 @@ TEST_P(ReadersOfAMalformedFile, RefuseItAsParGen) {
   EXPECT_EQ(read.error, Refusal(parGen));
   EXPECT_EQ(read.parameters, CommunicationParameters::Defaults());
   EXPECT_FALSE(ReadAppBACnetType(parGen));
-  EXPECT_EQ(CompileProject(parGen, access).error, Refusal(parGen));
+  EXPECT_EQ(CompileProject(parGen, access).compiled.reason, Refusal(parGen));
 }
 
 TEST_P(ReadersOfAMalformedFile, RefuseItAsTheAccessTables) {
@@ -45,7 +45,7 @@ TEST_P(ReadersOfAMalformedFile, RefuseItAsTheAccessTables) {
   EXPECT_EQ(read.state, XmlLoadState::Failed);
   EXPECT_EQ(read.error, Refusal(access));
   EXPECT_EQ(read.tables.read[0], BACnet_Read_Row{});
-  EXPECT_EQ(CompileProject(parGen, access).error, Refusal(access));
+  EXPECT_EQ(CompileProject(parGen, access).compiled.reason, Refusal(access));
 }
 
 TEST_P(ReadersOfAMalformedFile, RefuseItAsTheSettingsFile) {
@@ -87,7 +87,7 @@ TEST_P(ReadersAfterAPrologue, TakeTheRootElementAndReadTheProjectAsWithoutIt) {
 
   CompileResult compiled = CompileProject(parGen, access);
   const CompileResult expected = CompileProject(kSampleParGen, kSampleAccess);
-  ASSERT_TRUE(compiled.Compiled()) << compiled.error;
+  ASSERT_TRUE(compiled.compiled.ok) << compiled.compiled.reason;
   EXPECT_EQ(compiled.rowCount, 6u);
   EXPECT_EQ(compiled.images.bank1, expected.images.bank1);
   EXPECT_EQ(compiled.images.bank2, expected.images.bank2);

@@ -178,18 +178,18 @@ TEST(UpdateJob, IsWrittenBesideTheToolReplacingTheEarlierOne) {
   EXPECT_EQ(UpdateJobPath(app.path()), app / "Ethernet_Update.xml");
   EXPECT_EQ(UpdateToolPath(app.path()), app / build::kUpdateToolName);
   test::WriteFile(UpdateJobPath(app.path()), "old job");
-  std::string error;
   const UpdateJob job{"127.0.0.1", kMaster, kProject, {false, false, true, false}};
-  ASSERT_TRUE(WriteUpdateJob(UpdateJobPath(app.path()), job, error)) << error;
+  const Outcome written = WriteUpdateJob(UpdateJobPath(app.path()), job);
+  ASSERT_TRUE(written.ok) << written.reason;
   EXPECT_EQ(test::ReadFile(UpdateJobPath(app.path())), UpdateJobText(job));
 }
 
 TEST(UpdateJob, AFolderThatIsNotThereIsAnErrorNamingThePath) {
   test::TempFolder app;
   const std::string path = UpdateJobPath(app / "missing");
-  std::string error;
-  EXPECT_FALSE(WriteUpdateJob(path, {"127.0.0.1", kMaster, kProject, {}}, error));
-  EXPECT_NE(error.find(path), std::string::npos) << error;
+  const Outcome written = WriteUpdateJob(path, {"127.0.0.1", kMaster, kProject, {}});
+  EXPECT_FALSE(written.ok);
+  EXPECT_NE(written.reason.find(path), std::string::npos) << written.reason;
 }
 
 TEST(UpdateJob, MissingFirmwareImagesAreNamedOnlyWhenTheFirmwareIsWritten) {
