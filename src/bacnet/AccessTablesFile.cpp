@@ -17,14 +17,6 @@ constexpr const char* kWriteSection = "BACnet_Write";
 constexpr const char* kRowName = "row";
 constexpr const char* kBACnetTypeElement = "BACnet_Master_Type";
 
-// The first element child of that name (a processing instruction has a name too).
-pugi::xml_node ElementChild(pugi::xml_node parent, const char* name) {
-  for (pugi::xml_node child : parent.children(name)) {
-    if (child.type() == pugi::node_element) return child;
-  }
-  return {};
-}
-
 // Only elements are rows: comments and the blanks between rows are not.
 template <typename Row>
 void ReadRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attributes, std::vector<Row>& rows) {
@@ -53,17 +45,16 @@ void WriteRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attrib
 }
 
 // The tables of a loaded access file; reset tables when the load failed or found no file.
-AccessTablesFileRead TablesOf(std::optional<int> bacnetType, const XmlLoad& load, const pugi::xml_document& doc) {
+AccessTablesFileRead TablesOf(std::optional<int> bacnetType, const XmlRoot& file) {
   AccessTablesFileRead result;
   result.bacnetTypeNotice = !bacnetType;
   result.tables.App_BACnet_Type = bacnetType.value_or(AppBACnetIP);
-  result.state = load.state;
-  result.error = load.error;
-  if (load.state != XmlLoadState::Loaded) return result;
+  result.state = file.load.state;
+  result.error = file.load.error;
+  if (file.load.state != XmlLoadState::Loaded) return result;
 
-  pugi::xml_node root = DocumentElement(doc);
-  ReadRows(ElementChild(root, kReadSection), ReadRowAttributes(), result.tables.read);
-  ReadRows(ElementChild(root, kWriteSection), WriteRowAttributes(), result.tables.write);
+  ReadRows(ElementChild(file.root, kReadSection), ReadRowAttributes(), result.tables.read);
+  ReadRows(ElementChild(file.root, kWriteSection), WriteRowAttributes(), result.tables.write);
   return result;
 }
 
@@ -71,8 +62,7 @@ AccessTablesFileRead TablesOf(std::optional<int> bacnetType, const XmlLoad& load
 
 std::optional<int> ReadAppBACnetType(const std::string& parGenPath) {
   pugi::xml_document doc;
-  if (LoadXmlFile(parGenPath, doc).state != XmlLoadState::Loaded) return std::nullopt;
-  pugi::xml_node element = ElementChild(DocumentElement(doc), kBACnetTypeElement);
+  pugi::xml_node element = ElementChild(LoadXmlRoot(parGenPath, doc).root, kBACnetTypeElement);
   if (!element) return std::nullopt;
   return IntegerOr(ElementText(element), 0);
 }
@@ -80,15 +70,13 @@ std::optional<int> ReadAppBACnetType(const std::string& parGenPath) {
 AccessTablesFileRead ReadAccessTablesFile(const std::string& parGenPath, const std::string& accessPath) {
   const std::optional<int> type = ReadAppBACnetType(parGenPath);
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlFile(accessPath, doc);
-  return TablesOf(type, load, doc);
+  return TablesOf(type, LoadXmlRoot(accessPath, doc));
 }
 
 AccessTablesFileRead ReadAccessTablesBytes(std::optional<int> bacnetType, const std::string& bytes,
                                            const std::string& name) {
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlBytes(bytes, name, doc);
-  return TablesOf(bacnetType, load, doc);
+  return TablesOf(bacnetType, LoadXmlRootBytes(bytes, name, doc));
 }
 
 std::string AccessTablesText(const AccessTables& tables) {

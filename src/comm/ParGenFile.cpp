@@ -18,16 +18,15 @@ std::string StoredForm(ValueForm form, std::string text) {
 }
 
 // The settings of a loaded file; defaults throughout when the load failed or found no file.
-ParGenRead ParametersOf(const XmlLoad& load, const pugi::xml_document& doc) {
+ParGenRead ParametersOf(const XmlRoot& file) {
   ParGenRead result;
-  result.state = load.state;
-  result.error = load.error;
-  if (load.state != XmlLoadState::Loaded) return result;
+  result.state = file.load.state;
+  result.error = file.load.error;
+  if (file.load.state != XmlLoadState::Loaded) return result;
 
-  pugi::xml_node root = DocumentElement(doc);
   for (int i = 0; i < kCommSettingCount; ++i) {
     const CommSettingInfo& info = CommSettings()[i];
-    pugi::xml_node element = root.child(info.element);
+    pugi::xml_node element = file.root.child(info.element);
     if (!element) continue;
     result.parameters.values[i] = StoredForm(info.form, ElementText(element));
   }
@@ -38,14 +37,12 @@ ParGenRead ParametersOf(const XmlLoad& load, const pugi::xml_document& doc) {
 
 ParGenRead ReadParGen(const std::string& path) {
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlFile(path, doc);
-  return ParametersOf(load, doc);
+  return ParametersOf(LoadXmlRoot(path, doc));
 }
 
 ParGenRead ReadParGenBytes(const std::string& bytes, const std::string& name) {
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlBytes(bytes, name, doc);
-  return ParametersOf(load, doc);
+  return ParametersOf(LoadXmlRootBytes(bytes, name, doc));
 }
 
 std::string ParGenText(const CommunicationParameters& parameters) {

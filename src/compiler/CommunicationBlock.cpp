@@ -102,10 +102,9 @@ struct Bank1Records {
 };
 
 std::optional<std::string> ElementNamed(pugi::xml_node root, const std::string& name) {
-  for (pugi::xml_node child : root.children(name.c_str())) {
-    if (child.type() == pugi::node_element) return ElementText(child);
-  }
-  return std::nullopt;
+  pugi::xml_node element = ElementChild(root, name.c_str());
+  if (!element) return std::nullopt;
+  return ElementText(element);
 }
 
 std::int32_t IntegerNamed(pugi::xml_node root, const std::string& name, std::int32_t fallback) {
@@ -148,12 +147,12 @@ CommunicationRead ApplyCommunicationParameters(const std::string& parGenPath, Ba
                                                BankParameters& esp32) {
   CommunicationRead read;
   pugi::xml_document doc;
-  XmlLoad load = LoadXmlFile(parGenPath, doc);
-  read.fileState = load.state;
-  read.error = load.error;
-  if (load.state != XmlLoadState::Loaded) return read;
+  const XmlRoot file = LoadXmlRoot(parGenPath, doc);
+  read.fileState = file.load.state;
+  read.error = file.load.error;
+  if (file.load.state != XmlLoadState::Loaded) return read;
 
-  pugi::xml_node root = DocumentElement(doc);
+  pugi::xml_node root = file.root;
   Bank1Records records{standard, esp32};
 
   read.bankType = IntegerNamed(root, "BACnet_Master_Type", 0);

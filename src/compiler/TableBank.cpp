@@ -21,13 +21,6 @@ constexpr Section kSections[] = {
 
 bool Disabled(pugi::xml_node element) { return TrimmedUpper(element.attribute("Enable").value()) == "N"; }
 
-pugi::xml_node FirstElementNamed(pugi::xml_node parent, const char* name) {
-  for (pugi::xml_node child : parent.children(name)) {
-    if (child.type() == pugi::node_element) return child;
-  }
-  return {};
-}
-
 }  // namespace
 
 void ResetTableRows(TableRows& rows) {
@@ -39,17 +32,16 @@ AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t ba
                                   TableRows& rows, BankParameters& standard, BankParameters& esp32) {
   AccessTablesRead read;
   pugi::xml_document doc;
-  XmlLoad load = LoadXmlFile(accessPath, doc);
-  read.fileState = load.state;
-  read.error = std::move(load.error);
-  if (load.state == XmlLoadState::Failed) return read;
+  XmlRoot file = LoadXmlRoot(accessPath, doc);
+  read.fileState = file.load.state;
+  read.error = std::move(file.load.error);
+  if (file.load.state == XmlLoadState::Failed) return read;
 
   std::size_t count = 0;
-  if (load.state == XmlLoadState::Loaded) {
+  if (file.load.state == XmlLoadState::Loaded) {
     RowCompiler compiler({bankType, decimalSeparator});
-    pugi::xml_node root = DocumentElement(doc);
     for (const Section& section : kSections) {
-      for (pugi::xml_node element : FirstElementNamed(root, section.name).children()) {
+      for (pugi::xml_node element : ElementChild(file.root, section.name).children()) {
         if (count == kMaxTableRows) break;
         if (element.type() != pugi::node_element || Disabled(element)) continue;
         rows.slots[count++] = (compiler.*section.compile)(element);

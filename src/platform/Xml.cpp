@@ -49,6 +49,31 @@ XmlLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc) {
   return LoadXmlBytes(bytes, path, doc);
 }
 
+namespace {
+
+XmlRoot RootOf(XmlLoad load, const pugi::xml_document& doc, XmlRootRule rule) {
+  const bool loaded = load.state == XmlLoadState::Loaded;
+  return {std::move(load), loaded ? rule(doc) : pugi::xml_node()};
+}
+
+}  // namespace
+
+XmlRoot LoadXmlRoot(const std::string& path, pugi::xml_document& doc, XmlRootRule rule) {
+  return RootOf(LoadXmlFile(path, doc), doc, rule);
+}
+
+XmlRoot LoadXmlRootBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc,
+                         XmlRootRule rule) {
+  return RootOf(LoadXmlBytes(bytes, name, doc), doc, rule);
+}
+
+pugi::xml_node ElementChild(pugi::xml_node parent, const char* name) {
+  for (pugi::xml_node child : parent.children(name)) {
+    if (child.type() == pugi::node_element) return child;
+  }
+  return {};
+}
+
 std::string ElementText(pugi::xml_node element) {
   std::string text;
   for (pugi::xml_node child : element.children()) {

@@ -33,6 +33,27 @@ inline pugi::xml_node FirstNode(const pugi::xml_document& doc) { return doc.firs
 // comments, processing instructions): the project files' root.
 inline pugi::xml_node DocumentElement(const pugi::xml_document& doc) { return doc.document_element(); }
 
+// A loaded file's root and how the load went; the root is empty unless Loaded.
+struct XmlRoot {
+  XmlLoad load;
+  pugi::xml_node root;
+};
+
+// The node a reader takes as its root: FirstNode or DocumentElement.
+using XmlRootRule = pugi::xml_node (*)(const pugi::xml_document&);
+
+// Loads the file at path into doc (LoadXmlFile) and takes its root by the
+// reader's rule; the root is empty when the file is missing or cannot be loaded.
+XmlRoot LoadXmlRoot(const std::string& path, pugi::xml_document& doc, XmlRootRule rule = DocumentElement);
+
+// As LoadXmlRoot, for bytes already read; name stands for the file in errors.
+XmlRoot LoadXmlRootBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc,
+                         XmlRootRule rule = DocumentElement);
+
+// The first element child of that name, empty when there is none; a
+// processing instruction has a name too and is passed over.
+pugi::xml_node ElementChild(pugi::xml_node parent, const char* name);
+
 // All character data directly inside an element, joined.
 std::string ElementText(pugi::xml_node element);
 

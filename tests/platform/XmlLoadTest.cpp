@@ -138,6 +138,21 @@ TEST(XmlTree, HoldsThePrologueAsNodesAndTheRootAsTheDocumentElement) {
   EXPECT_STREQ(root.child("row").attribute("Enable").value(), "N") << "the doctype's default is the parser's answer";
 }
 
+TEST(XmlRoot, IsTakenByTheReadersRuleAndIsEmptyWithoutALoadedFile) {
+  const std::string text = "<!--c--><Par_Gen><?Name pi?><Name>a</Name><Name>b</Name></Par_Gen>";
+  pugi::xml_document doc;
+  EXPECT_EQ(LoadXmlRootBytes(text, "ParGen.xml", doc, FirstNode).root.type(), pugi::node_comment);
+  const XmlRoot file = LoadXmlRootBytes(text, "ParGen.xml", doc);
+  ASSERT_EQ(file.load.state, XmlLoadState::Loaded) << file.load.error;
+  EXPECT_STREQ(file.root.name(), "Par_Gen");
+  EXPECT_EQ(ElementText(ElementChild(file.root, "Name")), "a") << "the processing instruction is no element";
+  EXPECT_FALSE(ElementChild(file.root, "Other"));
+
+  const XmlRoot broken = LoadXmlRootBytes("<Par_Gen>", "ParGen.xml", doc, FirstNode);
+  EXPECT_EQ(broken.load.state, XmlLoadState::Failed);
+  EXPECT_FALSE(broken.root);
+}
+
 TEST(XmlWrite, ValuesXmlCannotCarryAreWrittenSoThatTheFileReadsBack) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("BACnet_Master_Access");
