@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "comm/CommunicationParameters.h"
+
 namespace rudoridavu {
 
 // One row of the read table. Every field holds the text as typed; flags are
@@ -87,7 +89,7 @@ Row EmptiedRow() {
 inline constexpr std::size_t kTableRows = 512;
 
 // The project's BACnet type as the access editor reads it: 0 BACnet/IP, 1 BACnet MS/TP.
-enum AppBACnetType : int { AppBACnetIP = 0, AppBACnetMSTP = 1 };
+enum AppBACnetType : int { AppBACnetIP = BACnetIP, AppBACnetMSTP = BACnetMSTP };
 
 // Both tables of a project, always 512 rows each, and the BACnet type that gives them their meaning.
 struct AccessTables {

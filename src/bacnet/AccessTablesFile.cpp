@@ -6,7 +6,6 @@
 #include "BuildSettings.h"
 #include "comm/ParGenFile.h"
 #include "platform/AtomicFile.h"
-#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {
@@ -15,7 +14,6 @@ constexpr const char* kRootName = "BACnet_Master_Access";
 constexpr const char* kReadSection = "BACnet_Read";
 constexpr const char* kWriteSection = "BACnet_Write";
 constexpr const char* kRowName = "row";
-constexpr const char* kBACnetTypeElement = "BACnet_Master_Type";
 
 // Only elements are rows: comments and the blanks between rows are not.
 template <typename Row>
@@ -60,15 +58,8 @@ AccessTablesFileRead TablesOf(std::optional<int> bacnetType, const XmlRoot& file
 
 }  // namespace
 
-std::optional<int> ReadAppBACnetType(const std::string& parGenPath) {
-  pugi::xml_document doc;
-  pugi::xml_node element = ElementChild(LoadXmlRoot(parGenPath, doc).root, kBACnetTypeElement);
-  if (!element) return std::nullopt;
-  return IntegerOr(ElementText(element), 0);
-}
-
 AccessTablesFileRead ReadAccessTablesFile(const std::string& parGenPath, const std::string& accessPath) {
-  const std::optional<int> type = ReadAppBACnetType(parGenPath);
+  const std::optional<int> type = ReadParGenBACnetType(parGenPath);
   pugi::xml_document doc;
   return TablesOf(type, LoadXmlRoot(accessPath, doc));
 }

@@ -2,11 +2,10 @@
 
 #include "BuildSettings.h"
 #include "platform/AtomicFile.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {
-
-constexpr const char* kRootName = "Par_Gen";
 
 std::string StoredForm(ValueForm form, std::string text) {
   switch (form) {
@@ -45,9 +44,16 @@ ParGenRead ReadParGenBytes(const std::string& bytes, const std::string& name) {
   return ParametersOf(LoadXmlRootBytes(bytes, name, doc));
 }
 
+std::optional<int> ReadParGenBACnetType(const std::string& path) {
+  pugi::xml_document doc;
+  pugi::xml_node element = ElementChild(LoadXmlRoot(path, doc).root, CommElement(BACnet_Master_Type));
+  if (!element) return std::nullopt;
+  return IntegerOr(ElementText(element), 0);
+}
+
 std::string ParGenText(const CommunicationParameters& parameters) {
   pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child(kRootName);
+  pugi::xml_node root = doc.append_child(kParGenRootName);
   doc.append_child(pugi::node_comment).set_value(kVersionComment);
   for (int i = 0; i < kCommSettingCount; ++i) {
     const CommSettingInfo& info = CommSettings()[i];

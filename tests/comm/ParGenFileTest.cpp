@@ -127,3 +127,13 @@ TEST(ParGenFileWrite, ListsAndSwitchesAreWrittenInTheirStoredForm) {
 
 }  // namespace
 }  // namespace rudoridavu
+
+namespace rudoridavu {
+namespace {
+
+TEST(BaudList, EachRateTextIsItsNumber) {
+  for (std::size_t i = 0; i < kBaudRates.size(); ++i) EXPECT_EQ(kBaudRates[i], std::to_string(kBaudRateValues[i]));
+}
+
+}  // namespace
+}  // namespace rudoridavu

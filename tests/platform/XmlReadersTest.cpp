@@ -33,7 +33,7 @@ TEST_P(ReadersOfAMalformedFile, RefuseItAsParGen) {
   EXPECT_EQ(read.state, XmlLoadState::Failed);
   EXPECT_EQ(read.error, Refusal(parGen));
   EXPECT_EQ(read.parameters, CommunicationParameters::Defaults());
-  EXPECT_FALSE(ReadAppBACnetType(parGen));
+  EXPECT_FALSE(ReadParGenBACnetType(parGen));
   EXPECT_EQ(CompileProject(parGen, access, ',').error, Refusal(parGen));
 }
 
