@@ -10,10 +10,6 @@
 namespace rudoridavu {
 namespace {
 
-constexpr const char* kRootName = "BACnet_Master_Access";
-constexpr const char* kReadSection = "BACnet_Read";
-constexpr const char* kWriteSection = "BACnet_Write";
-constexpr const char* kRowName = "row";
 
 // Only elements are rows: comments and the blanks between rows are not.
 template <typename Row>
@@ -35,7 +31,7 @@ void WriteRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attrib
                int appBACnetType) {
   const std::size_t end = std::min(TableEnd(rows, appBACnetType), kTableRows);
   for (const Row& row : rows.first(end)) {
-    pugi::xml_node element = section.append_child(kRowName);
+    pugi::xml_node element = section.append_child(kRowElementName);
     for (const RowAttribute<Row>& attribute : attributes) {
       element.append_attribute(attribute.name).set_value((row.*attribute.field).c_str());
     }
@@ -51,8 +47,8 @@ AccessTablesFileRead TablesOf(std::optional<int> bacnetType, const XmlRoot& file
   result.error = file.load.error;
   if (file.load.state != XmlLoadState::Loaded) return result;
 
-  ReadRows(ElementChild(file.root, kReadSection), ReadRowAttributes(), result.tables.read);
-  ReadRows(ElementChild(file.root, kWriteSection), WriteRowAttributes(), result.tables.write);
+  ReadRows(ElementChild(file.root, kReadSectionName), ReadRowAttributes(), result.tables.read);
+  ReadRows(ElementChild(file.root, kWriteSectionName), WriteRowAttributes(), result.tables.write);
   return result;
 }
 
@@ -72,10 +68,10 @@ AccessTablesFileRead ReadAccessTablesBytes(std::optional<int> bacnetType, const 
 
 std::string AccessTablesText(const AccessTables& tables) {
   pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child(kRootName);
+  pugi::xml_node root = doc.append_child(kAccessRootName);
   doc.append_child(pugi::node_comment).set_value(kVersionComment);
-  WriteRows<BACnet_Read_Row>(root.append_child(kReadSection), ReadRowAttributes(), tables.read, tables.App_BACnet_Type);
-  WriteRows<BACnet_Write_Row>(root.append_child(kWriteSection), WriteRowAttributes(), tables.write,
+  WriteRows<BACnet_Read_Row>(root.append_child(kReadSectionName), ReadRowAttributes(), tables.read, tables.App_BACnet_Type);
+  WriteRows<BACnet_Write_Row>(root.append_child(kWriteSectionName), WriteRowAttributes(), tables.write,
                               tables.App_BACnet_Type);
   return XmlTextRaw(doc);
 }

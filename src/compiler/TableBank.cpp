@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bacnet/AccessRows.h"
 #include "compiler/RowCompile.h"
 #include "compiler/RowTextRules.h"
 
@@ -15,11 +16,13 @@ struct Section {
 
 // Read rows come before write rows in the bank.
 constexpr Section kSections[] = {
-    {"BACnet_Read", &RowCompiler::CompileReadRow},
-    {"BACnet_Write", &RowCompiler::CompileWriteRow},
+    {kReadSectionName, &RowCompiler::CompileReadRow},
+    {kWriteSectionName, &RowCompiler::CompileWriteRow},
 };
 
-bool Disabled(pugi::xml_node element) { return TrimmedUpper(element.attribute("Enable").value()) == "N"; }
+bool Disabled(pugi::xml_node element) {
+  return TrimmedUpper(element.attribute(AttributeName(AccessAttribute::Enable)).value()) == "N";
+}
 
 }  // namespace
 
