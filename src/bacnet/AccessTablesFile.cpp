@@ -43,9 +43,8 @@ AccessTablesFileRead TablesOf(std::optional<int> bacnetType, const XmlRoot& file
   AccessTablesFileRead result;
   result.bacnetTypeNotice = !bacnetType;
   result.tables.App_BACnet_Type = bacnetType.value_or(AppBACnetIP);
-  result.state = file.load.state;
-  result.error = file.load.error;
-  if (file.load.state != XmlLoadState::Loaded) return result;
+  result.load = file.load;
+  if (file.load.state != FileState::Loaded) return result;
 
   ReadRows(ElementChild(file.root, kReadSectionName), ReadRowAttributes(), result.tables.read);
   ReadRows(ElementChild(file.root, kWriteSectionName), WriteRowAttributes(), result.tables.write);

@@ -16,8 +16,7 @@ struct AccessTablesFileRead {
   // ParGen.xml is missing, cannot be loaded, or has no BACnet_Master_Type
   // element under its root: the caller shows the notice; the type is 0.
   bool bacnetTypeNotice = false;
-  XmlLoadState state = XmlLoadState::Missing;  // of the access file
-  std::string error;                           // with Failed: the path, the parser's position and its description
+  FileLoad load;  // of the access file
 };
 
 // Reads the BACnet type (ReadParGenBACnetType) and both tables. The k-th element child of a section

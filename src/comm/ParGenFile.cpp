@@ -19,9 +19,8 @@ std::string StoredForm(ValueForm form, std::string text) {
 // The settings of a loaded file; defaults throughout when the load failed or found no file.
 ParGenRead ParametersOf(const XmlRoot& file) {
   ParGenRead result;
-  result.state = file.load.state;
-  result.error = file.load.error;
-  if (file.load.state != XmlLoadState::Loaded) return result;
+  result.load = file.load;
+  if (file.load.state != FileState::Loaded) return result;
 
   for (int i = 0; i < kCommSettingCount; ++i) {
     const CommSettingInfo& info = CommSettings()[i];

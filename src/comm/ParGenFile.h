@@ -10,8 +10,7 @@ namespace rudoridavu {
 
 struct ParGenRead {
   CommunicationParameters parameters = CommunicationParameters::Defaults();
-  XmlLoadState state = XmlLoadState::Missing;
-  std::string error;  // with Failed: the path, the parser's position and its description
+  FileLoad load;
 };
 
 // Reads ParGen.xml: each setting is the text of its element in the value form

@@ -155,9 +155,8 @@ CommunicationRead ApplyCommunicationParameters(const std::string& parGenPath, Ba
   CommunicationRead read;
   pugi::xml_document doc;
   const XmlRoot file = LoadXmlRoot(parGenPath, doc);
-  read.fileState = file.load.state;
-  read.error = file.load.error;
-  if (file.load.state != XmlLoadState::Loaded) return read;
+  read.load = file.load;
+  if (file.load.state != FileState::Loaded) return read;
 
   pugi::xml_node root = file.root;
   Bank1Records records{standard, esp32};

@@ -36,12 +36,11 @@ AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t ba
   AccessTablesRead read;
   pugi::xml_document doc;
   XmlRoot file = LoadXmlRoot(accessPath, doc);
-  read.fileState = file.load.state;
-  read.error = std::move(file.load.error);
-  if (file.load.state == XmlLoadState::Failed) return read;
+  read.load = std::move(file.load);
+  if (read.load.state == FileState::Failed) return read;
 
   std::size_t count = 0;
-  if (file.load.state == XmlLoadState::Loaded) {
+  if (read.load.state == FileState::Loaded) {
     RowCompiler compiler({bankType, decimalSeparator});
     for (const Section& section : kSections) {
       for (pugi::xml_node element : ElementChild(file.root, section.name).children()) {

@@ -4,14 +4,9 @@
 
 #include <string>
 
+#include "platform/FileLoad.h"
+
 namespace rudoridavu {
-
-enum class XmlLoadState { Loaded, Missing, Failed };
-
-struct XmlLoad {
-  XmlLoadState state = XmlLoadState::Missing;
-  std::string error;  // path, line and column, and the parser's description
-};
 
 // Loads the file at path into doc. Missing only when nothing has that name;
 // Failed when it cannot be read (a folder, a link to nothing, no permission) or
@@ -21,10 +16,10 @@ struct XmlLoad {
 // takes "the first node" sees them), and a text of blanks only as it stands
 // when it is all its element holds. An attribute given empty has no value to
 // pugixml's as_string(default): tell it from a missing one by its handle.
-XmlLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc);
+FileLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc);
 
 // As LoadXmlFile, for bytes already read; name stands for the file in errors.
-XmlLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc);
+FileLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc);
 
 // The document's first node, whatever it is: the settings file's root.
 inline pugi::xml_node FirstNode(const pugi::xml_document& doc) { return doc.first_child(); }
@@ -35,7 +30,7 @@ inline pugi::xml_node DocumentElement(const pugi::xml_document& doc) { return do
 
 // A loaded file's root and how the load went; the root is empty unless Loaded.
 struct XmlRoot {
-  XmlLoad load;
+  FileLoad load;
   pugi::xml_node root;
 };
 

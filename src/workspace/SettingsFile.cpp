@@ -43,13 +43,8 @@ void ReadKey(const SettingKey& key, pugi::xml_node root, StoredSettings& setting
 
 SettingsRead SettingsOf(const XmlRoot& file) {
   SettingsRead result;
-  if (file.load.state == XmlLoadState::Missing) return result;
-  if (file.load.state == XmlLoadState::Failed) {
-    result.state = SettingsFileState::Failed;
-    result.error = file.load.error;
-    return result;
-  }
-  result.state = SettingsFileState::Read;
+  result.load = file.load;
+  if (file.load.state != FileState::Loaded) return result;
   // The first node is the root whatever its name; a declaration or comment in
   // its place leaves every setting at its default.
   if (file.root.type() != pugi::node_element) return result;

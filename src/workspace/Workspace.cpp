@@ -46,8 +46,8 @@ std::optional<Workspace::PendingNotice> Workspace::ReadSettings(const StartUpOpt
   settingsFileHeldBack_ = false;
   SettingsRead read = ReadSettingsFile(SettingsFilePath());
   std::optional<PendingNotice> notice;
-  if (read.state == SettingsFileState::Failed) notice = DealWithMalformedSettings(read.error, options);
-  if (read.state == SettingsFileState::Missing) ActiveProjectDir.clear();
+  if (read.load.state == FileState::Failed) notice = DealWithMalformedSettings(read.load.error, options);
+  if (read.load.state == FileState::Missing) ActiveProjectDir.clear();
   const StoredSettings& stored = read.settings;
   ActiveProjectName = stored.projectName;
   LastIpAddress = stored.lastIpAddress;
