@@ -22,12 +22,14 @@ StartUpReport Workspace::StartUp(StringTable& texts, const StartUpOptions& optio
   const std::optional<PendingNotice> settingsNotice = ReadSettings(options);
   if (IsBlank(EdeFilePath)) EdeFilePath.clear();
 
-  LanguageLoadResult language = LoadLanguage(texts, LanguageDir, LanguageName);
+  FileLoad language = LoadLanguage(texts, LanguageDir, LanguageName);
   StartUpReport report;
   if (settingsNotice) {
     report.notices.push_back(texts.Fill(settingsNotice->message, {settingsNotice->first, settingsNotice->second}));
   }
-  if (!language.fileRead) report.notices.push_back(texts.Fill(Msg::LanguageFileUnreadable, {language.error}));
+  if (language.state == FileState::Failed) {
+    report.notices.push_back(texts.Fill(Msg::LanguageFileUnreadable, {language.error}));
+  }
 
   ChooseOpenConfiguration();
   Set_Files();
