@@ -46,6 +46,7 @@ enum class AccessAttribute : std::uint8_t {
   Mnemonic,
 };
 
+// The attributes' names in the file, by AccessAttribute.
 inline constexpr std::array<const char*, 24> kAccessAttributeNames = {
     "Enable",
     "IP_Address_Slave_ID",
@@ -72,6 +73,7 @@ inline constexpr std::array<const char*, 24> kAccessAttributeNames = {
     "MultiplicationFactor",
     "Mnemonic",
 };
+static_assert(kAccessAttributeNames.size() == static_cast<std::size_t>(AccessAttribute::Mnemonic) + 1);
 
 // The attribute's name in the file.
 constexpr const char* AttributeName(AccessAttribute attribute) {
