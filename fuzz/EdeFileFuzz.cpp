@@ -10,7 +10,7 @@ using namespace rudoridavu;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const EdeFileRead read = ReadEdeBytes(fuzz::BytesOf(data, size), "fuzz.csv");
-  fuzz::Require(read.state == EdeLoadState::Loaded, "a small file always loads");
+  fuzz::Require(read.load.state == FileState::Loaded, "a small file always loads");
   fuzz::Require(read.titleLineFound || read.List_EDE_Var.empty(), "no objects without a title line");
 
   Show_Data_in_Grid(read.List_EDE_Var);

@@ -9,8 +9,8 @@ using namespace rudoridavu;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(fuzz::BytesOf(data, size));
   const ParGenRead read = ReadParGenBytes(bytes, "ParGen.xml");
-  fuzz::Require(read.state != XmlLoadState::Missing, "bytes are never a missing file");
-  fuzz::Require(read.state == XmlLoadState::Loaded || !read.error.empty(), "a failed read says why");
+  fuzz::Require(read.load.state != FileState::Missing, "bytes are never a missing file");
+  fuzz::Require(read.load.state == FileState::Loaded || !read.load.error.empty(), "a failed read says why");
   Controllo_Dati(read.parameters, fuzz::DefaultTexts());
   ParGenText(read.parameters);
   return 0;

@@ -83,10 +83,10 @@ std::string LanguageChangeQuestion(const StringTable& texts, const std::string& 
   return texts[316] + from + texts[317] + to + texts[318];
 }
 
-LanguageLoadResult LoadChosenLanguage(Workspace& workspace, StringTable& texts, const std::string& languageName) {
+FileLoad LoadChosenLanguage(Workspace& workspace, StringTable& texts, const std::string& languageName) {
   const std::string stored = workspace.LanguageName;
   workspace.LanguageName = languageName;
-  LanguageLoadResult result = LoadLanguage(texts, workspace.LanguageDir, workspace.LanguageName);
+  FileLoad result = LoadLanguage(texts, workspace.LanguageDir, workspace.LanguageName);
   workspace.LanguageName = stored;
   return result;
 }

@@ -56,7 +56,7 @@ std::string LanguageChangeQuestion(const StringTable& texts, const std::string& 
 
 // Loads a newly chosen language into the table while LanguageName keeps the
 // stored choice; it only changes when the options are confirmed.
-LanguageLoadResult LoadChosenLanguage(Workspace& workspace, StringTable& texts, const std::string& languageName);
+FileLoad LoadChosenLanguage(Workspace& workspace, StringTable& texts, const std::string& languageName);
 
 // Which connection controls may be used for the ticks of the two internet
 // check boxes. The update box keeps its tick while it is disabled.

@@ -301,7 +301,7 @@ void TFSoftOptions::LangClick(int slot) {
   if (!ui::AskYesNo(this, ui::Q(LanguageChangeQuestion(texts_, Language_In_Use, name)))) return;
 
   Language_In_Use = name;
-  const LanguageLoadResult loaded = LoadChosenLanguage(workspace_, texts_, name);
+  const FileLoad loaded = LoadChosenLanguage(workspace_, texts_, name);
   if (changeLanguage_) {
     changeLanguage_();
   } else {
@@ -309,7 +309,9 @@ void TFSoftOptions::LangClick(int slot) {
   }
   Update_Lang_Page(Show_Page);
   // The texts read before the file failed stay in use; the user hears why the rest did not change.
-  if (!loaded.fileRead) ui::ShowError(this, ui::Q(texts_.Fill(Msg::LanguageFileUnreadable, {loaded.error})));
+  if (loaded.state == FileState::Failed) {
+    ui::ShowError(this, ui::Q(texts_.Fill(Msg::LanguageFileUnreadable, {loaded.error})));
+  }
 }
 
 void TFSoftOptions::Btn_NextClick(const QPushButton* sender) {

@@ -9,23 +9,6 @@
 namespace rudoridavu {
 namespace {
 
-// The object type codes the rules below name.
-constexpr int kAnalogOutput = 1;
-constexpr int kAnalogValue = 2;
-constexpr int kBinaryInput = 3;
-constexpr int kBinaryOutput = 4;
-constexpr int kBinaryValue = 5;
-constexpr int kMultiStateInput = 13;
-constexpr int kMultiStateOutput = 14;
-constexpr int kMultiStateValue = 19;
-constexpr int kLifeSafetyPoint = 21;
-constexpr int kLifeSafetyZone = 22;
-constexpr int kAccumulator = 23;
-constexpr int kBitStringValue = 39;
-constexpr int kIntegerValue = 45;
-constexpr int kLargeAnalogValue = 46;
-constexpr int kPositiveIntegerValue = 48;
-
 constexpr int kAccumulatorOnly[] = {kAccumulator};
 constexpr int kBinaryTypes[] = {kBinaryInput, kBinaryOutput, kBinaryValue};
 constexpr int kMultiStateTypes[] = {kMultiStateInput, kMultiStateOutput, kMultiStateValue};

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bacnet/AccessCombinations.h"
+#include "bacnet/BACnetNames.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {
@@ -17,16 +18,16 @@ struct PresentValueSize {
 // The object types whose Present Value size the hint names; the others
 // (the values, the life safety objects, bit strings) show none.
 constexpr PresentValueSize kPresentValueSizes[] = {
-    {23, 4},  // Accumulator
-    {13, 4},  // Multi-State Input
-    {14, 4},  // Multi-State Output
-    {0, 4},   // Analog Input
-    {1, 4},   // Analog Output
-    {45, 4},  // Integer Value
-    {48, 4},  // Positive Integer Value
-    {3, 1},   // Binary Input
-    {4, 1},   // Binary Output
-    {46, 8},  // Large Analog Value
+    {kAccumulator, 4},
+    {kMultiStateInput, 4},
+    {kMultiStateOutput, 4},
+    {kAnalogInput, 4},
+    {kAnalogOutput, 4},
+    {kIntegerValue, 4},
+    {kPositiveIntegerValue, 4},
+    {kBinaryInput, 1},
+    {kBinaryOutput, 1},
+    {kLargeAnalogValue, 8},
 };
 
 }  // namespace

@@ -1,14 +1,85 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "text/TextTrim.h"
+#include "comm/CommunicationParameters.h"
 
 namespace rudoridavu {
+
+// The names of BACnet_Master_Access.xml: its root, its two sections and their rows.
+inline constexpr const char* kAccessRootName = "BACnet_Master_Access";
+inline constexpr const char* kReadSectionName = "BACnet_Read";
+inline constexpr const char* kWriteSectionName = "BACnet_Write";
+inline constexpr const char* kRowElementName = "row";
+
+// Every attribute a row of the file can carry, in the order a write row holds
+// them; FloatToInt, a read row's own, sits before IntToFloat.
+enum class AccessAttribute : std::uint8_t {
+  Enable,
+  IP_Address_Slave_ID,
+  Object_Type,
+  Data_Type,
+  Instance,
+  Property,
+  Priority,
+  NumByte,
+  Enable_Destination,
+  Destination_Network,
+  Destination_Length,
+  Destination_Address,
+  OnChange,
+  OnCMD,
+  OnTimer,
+  PollTime,
+  MaxError,
+  Position,
+  StartBit,
+  Swap,
+  FloatToInt,
+  IntToFloat,
+  MultiplicationFactor,
+  Mnemonic,
+};
+
+// The attributes' names in the file, by AccessAttribute.
+inline constexpr std::array<const char*, 24> kAccessAttributeNames = {
+    "Enable",
+    "IP_Address_Slave_ID",
+    "Object_Type",
+    "Data_Type",
+    "Instance",
+    "Property",
+    "Priority",
+    "NumByte",
+    "Enable_Destination",
+    "Destination_Network",
+    "Destination_Length",
+    "Destination_Address",
+    "OnChange",
+    "OnCMD",
+    "OnTimer",
+    "PollTime",
+    "MaxError",
+    "Position",
+    "StartBit",
+    "Swap",
+    "FloatToInt",
+    "IntToFloat",
+    "MultiplicationFactor",
+    "Mnemonic",
+};
+static_assert(kAccessAttributeNames.size() == static_cast<std::size_t>(AccessAttribute::Mnemonic) + 1);
+
+// The attribute's name in the file.
+constexpr const char* AttributeName(AccessAttribute attribute) {
+  return kAccessAttributeNames[static_cast<std::size_t>(attribute)];
+}
 
 // One row of the read table. Every field holds the text as typed; flags are
 // "Y" or "N". A row nothing has filled has Enable "Y" and every other field empty.
@@ -89,7 +160,7 @@ Row EmptiedRow() {
 inline constexpr std::size_t kTableRows = 512;
 
 // The project's BACnet type as the access editor reads it: 0 BACnet/IP, 1 BACnet MS/TP.
-enum AppBACnetType : int { AppBACnetIP = 0, AppBACnetMSTP = 1 };
+enum AppBACnetType : int { AppBACnetIP = BACnetIP, AppBACnetMSTP = BACnetMSTP };
 
 // Both tables of a project, always 512 rows each, and the BACnet type that gives them their meaning.
 struct AccessTables {

@@ -6,24 +6,10 @@
 #include "BuildSettings.h"
 #include "comm/ParGenFile.h"
 #include "platform/AtomicFile.h"
-#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {
 
-constexpr const char* kRootName = "BACnet_Master_Access";
-constexpr const char* kReadSection = "BACnet_Read";
-constexpr const char* kWriteSection = "BACnet_Write";
-constexpr const char* kRowName = "row";
-constexpr const char* kBACnetTypeElement = "BACnet_Master_Type";
-
-// The first element child of that name (a processing instruction has a name too).
-pugi::xml_node ElementChild(pugi::xml_node parent, const char* name) {
-  for (pugi::xml_node child : parent.children(name)) {
-    if (child.type() == pugi::node_element) return child;
-  }
-  return {};
-}
 
 // Only elements are rows: comments and the blanks between rows are not.
 template <typename Row>
@@ -45,7 +31,7 @@ void WriteRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attrib
                int appBACnetType) {
   const std::size_t end = std::min(TableEnd(rows, appBACnetType), kTableRows);
   for (const Row& row : rows.first(end)) {
-    pugi::xml_node element = section.append_child(kRowName);
+    pugi::xml_node element = section.append_child(kRowElementName);
     for (const RowAttribute<Row>& attribute : attributes) {
       element.append_attribute(attribute.name).set_value((row.*attribute.field).c_str());
     }
@@ -53,50 +39,38 @@ void WriteRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attrib
 }
 
 // The tables of a loaded access file; reset tables when the load failed or found no file.
-AccessTablesFileRead TablesOf(std::optional<int> bacnetType, const XmlLoad& load, const pugi::xml_document& doc) {
+AccessTablesFileRead TablesOf(std::optional<int> bacnetType, const XmlRoot& file) {
   AccessTablesFileRead result;
   result.bacnetTypeNotice = !bacnetType;
   result.tables.App_BACnet_Type = bacnetType.value_or(AppBACnetIP);
-  result.state = load.state;
-  result.error = load.error;
-  if (load.state != XmlLoadState::Loaded) return result;
+  result.load = file.load;
+  if (file.load.state != FileState::Loaded) return result;
 
-  pugi::xml_node root = DocumentElement(doc);
-  ReadRows(ElementChild(root, kReadSection), ReadRowAttributes(), result.tables.read);
-  ReadRows(ElementChild(root, kWriteSection), WriteRowAttributes(), result.tables.write);
+  ReadRows(ElementChild(file.root, kReadSectionName), ReadRowAttributes(), result.tables.read);
+  ReadRows(ElementChild(file.root, kWriteSectionName), WriteRowAttributes(), result.tables.write);
   return result;
 }
 
 }  // namespace
 
-std::optional<int> ReadAppBACnetType(const std::string& parGenPath) {
-  pugi::xml_document doc;
-  if (LoadXmlFile(parGenPath, doc).state != XmlLoadState::Loaded) return std::nullopt;
-  pugi::xml_node element = ElementChild(DocumentElement(doc), kBACnetTypeElement);
-  if (!element) return std::nullopt;
-  return IntegerOr(ElementText(element), 0);
-}
-
 AccessTablesFileRead ReadAccessTablesFile(const std::string& parGenPath, const std::string& accessPath) {
-  const std::optional<int> type = ReadAppBACnetType(parGenPath);
+  const std::optional<int> type = ReadParGenBACnetType(parGenPath);
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlFile(accessPath, doc);
-  return TablesOf(type, load, doc);
+  return TablesOf(type, LoadXmlRoot(accessPath, doc));
 }
 
 AccessTablesFileRead ReadAccessTablesBytes(std::optional<int> bacnetType, const std::string& bytes,
                                            const std::string& name) {
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlBytes(bytes, name, doc);
-  return TablesOf(bacnetType, load, doc);
+  return TablesOf(bacnetType, LoadXmlRootBytes(bytes, name, doc));
 }
 
 std::string AccessTablesText(const AccessTables& tables) {
   pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child(kRootName);
+  pugi::xml_node root = doc.append_child(kAccessRootName);
   doc.append_child(pugi::node_comment).set_value(kVersionComment);
-  WriteRows<BACnet_Read_Row>(root.append_child(kReadSection), ReadRowAttributes(), tables.read, tables.App_BACnet_Type);
-  WriteRows<BACnet_Write_Row>(root.append_child(kWriteSection), WriteRowAttributes(), tables.write,
+  WriteRows<BACnet_Read_Row>(root.append_child(kReadSectionName), ReadRowAttributes(), tables.read, tables.App_BACnet_Type);
+  WriteRows<BACnet_Write_Row>(root.append_child(kWriteSectionName), WriteRowAttributes(), tables.write,
                               tables.App_BACnet_Type);
   return XmlTextRaw(doc);
 }

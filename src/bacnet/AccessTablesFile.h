@@ -16,22 +16,16 @@ struct AccessTablesFileRead {
   // ParGen.xml is missing, cannot be loaded, or has no BACnet_Master_Type
   // element under its root: the caller shows the notice; the type is 0.
   bool bacnetTypeNotice = false;
-  XmlLoadState state = XmlLoadState::Missing;  // of the access file
-  std::string error;                           // with Failed: the path, the parser's position and its description
+  FileLoad load;  // of the access file
 };
 
-// The project's BACnet type: the integer text of BACnet_Master_Type under the
-// root element of ParGen.xml, 0 when that text is no integer. nullopt when the
-// file is missing or cannot be loaded, or the element is missing.
-std::optional<int> ReadAppBACnetType(const std::string& parGenPath);
-
-// Reads the BACnet type and both tables. The k-th element child of a section
+// Reads the BACnet type (ReadParGenBACnetType) and both tables. The k-th element child of a section
 // fills row k, whatever its name, up to 512 rows; a missing attribute gives its
 // field's missing value, a missing section an empty table. A missing access
 // file gives reset tables; one that cannot be parsed gives Failed and reset tables.
 AccessTablesFileRead ReadAccessTablesFile(const std::string& parGenPath, const std::string& accessPath);
 
-// As ReadAccessTablesFile, for the BACnet type already read (ReadAppBACnetType)
+// As ReadAccessTablesFile, for the BACnet type already read (ReadParGenBACnetType)
 // and the bytes of the access file already read; name stands for the file in errors.
 AccessTablesFileRead ReadAccessTablesBytes(std::optional<int> bacnetType, const std::string& bytes,
                                            const std::string& name);

@@ -9,22 +9,22 @@ namespace rudoridavu {
 namespace {
 
 constexpr ObjectTypeName kObjectTypes[] = {
-    {"Accumulator", 23, 1, kNotInList, "Unsigned Int", 4},
-    {"Multi-State Input", 13, 2, kNotInList, "Unsigned Int", 4},
-    {"Multi-State Output", 14, 3, 1, "Unsigned Int", 4},
-    {"Multi-State Value", 19, 4, 2, "Unsigned Int", 4},
-    {"Analog Input", 0, 5, kNotInList, "Real", 4},
-    {"Analog Output", 1, 6, 3, "Real", 4},
-    {"Analog Value", 2, 7, 4, "Real", 4},
-    {"Binary Input", 3, 8, kNotInList, "Enumerated", 1},
-    {"Binary Output", 4, 9, 5, "Enumerated", 1},
-    {"Binary Value", 5, 10, 6, "Enumerated", 1},
-    {"Integer Value", 45, 11, 7, "Signed Int", 4},
-    {"Large Analog Value", 46, 12, 8, "Double", 8},
-    {"Positive Integer Value", 48, 13, 9, "Unsigned Int", 4},
-    {"Life Safety Point", 21, 14, 10, "Enumerated", 2},
-    {"Life Safety Zone", 22, 15, 11, "Enumerated", 2},
-    {"BitString Value", 39, 16, 12, "Bit String", 999},
+    {"Accumulator", kAccumulator, 1, kNotInList, "Unsigned Int", 4},
+    {"Multi-State Input", kMultiStateInput, 2, kNotInList, "Unsigned Int", 4},
+    {"Multi-State Output", kMultiStateOutput, 3, 1, "Unsigned Int", 4},
+    {"Multi-State Value", kMultiStateValue, 4, 2, "Unsigned Int", 4},
+    {"Analog Input", kAnalogInput, 5, kNotInList, "Real", 4},
+    {"Analog Output", kAnalogOutput, 6, 3, "Real", 4},
+    {"Analog Value", kAnalogValue, 7, 4, "Real", 4},
+    {"Binary Input", kBinaryInput, 8, kNotInList, "Enumerated", 1},
+    {"Binary Output", kBinaryOutput, 9, 5, "Enumerated", 1},
+    {"Binary Value", kBinaryValue, 10, 6, "Enumerated", 1},
+    {"Integer Value", kIntegerValue, 11, 7, "Signed Int", 4},
+    {"Large Analog Value", kLargeAnalogValue, 12, 8, "Double", 8},
+    {"Positive Integer Value", kPositiveIntegerValue, 13, 9, "Unsigned Int", 4},
+    {"Life Safety Point", kLifeSafetyPoint, 14, 10, "Enumerated", 2},
+    {"Life Safety Zone", kLifeSafetyZone, 15, 11, "Enumerated", 2},
+    {"BitString Value", kBitStringValue, 16, 12, "Bit String", 999},
 };
 
 constexpr PropertyName kProperties[] = {

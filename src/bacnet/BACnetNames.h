@@ -12,6 +12,28 @@ namespace rudoridavu {
 
 inline constexpr int kNotInList = 0;
 
+// The BACnet object types the system knows, by their codes.
+enum BACnetObjectType : int {
+  kAnalogInput = 0,
+  kAnalogOutput = 1,
+  kAnalogValue = 2,
+  kBinaryInput = 3,
+  kBinaryOutput = 4,
+  kBinaryValue = 5,
+  kMultiStateInput = 13,
+  kMultiStateOutput = 14,
+  kMultiStateValue = 19,
+  kLifeSafetyPoint = 21,
+  kLifeSafetyZone = 22,
+  kAccumulator = 23,
+  kAccessDoor = 30,
+  kBitStringValue = 39,
+  kIntegerValue = 45,
+  kLargeAnalogValue = 46,
+  kPositiveIntegerValue = 48,
+  kLightingOutput = 54,
+};
+
 struct ObjectTypeName {
   const char* name;
   int code;
@@ -33,6 +55,7 @@ struct DataTypeName {
   int code;
 };
 
+// The object types with a display name: those the tables offer and the EDE import lists.
 std::span<const ObjectTypeName> ObjectTypeNames();
 std::span<const PropertyName> PropertyNames();
 std::span<const DataTypeName> DataTypeNames();

@@ -14,10 +14,9 @@
 namespace rudoridavu {
 namespace {
 
-EdeFileRead Failed(EdeLoadState state, std::string error) {
+EdeFileRead NotRead(FileState state, std::string error) {
   EdeFileRead read;
-  read.state = state;
-  read.error = std::move(error);
+  read.load = {state, std::move(error)};
   return read;
 }
 
@@ -82,9 +81,9 @@ EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {
     const DecodedText text = DecodeText(bytes);
     return ReadEdeLines(LineViews(text.utf8));
   } catch (const std::bad_alloc&) {
-    return Failed(EdeLoadState::Unreadable, "cannot read " + name + ": not enough memory for its objects");
+    return NotRead(FileState::Failed, "cannot read " + name + ": not enough memory for its objects");
   } catch (const std::length_error&) {
-    return Failed(EdeLoadState::Unreadable, "cannot read " + name + ": not enough memory for its objects");
+    return NotRead(FileState::Failed, "cannot read " + name + ": not enough memory for its objects");
   }
 }
 
@@ -92,7 +91,7 @@ EdeFileRead Load_EDE_File(const std::string& EDE_File) {
   std::string bytes;
   std::string error;
   if (!ReadFileBytes(EDE_File, bytes, error)) {
-    return Failed(Exists(EDE_File) ? EdeLoadState::Unreadable : EdeLoadState::Missing, error);
+    return NotRead(Exists(EDE_File) ? FileState::Failed : FileState::Missing, error);
   }
   return ReadEdeBytes(bytes, EDE_File);
 }

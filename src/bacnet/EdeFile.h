@@ -8,14 +8,12 @@
 
 #include "bacnet/EdeHeader.h"
 #include "bacnet/EdeObject.h"
+#include "platform/FileLoad.h"
 
 namespace rudoridavu {
 
-enum class EdeLoadState { Loaded, Missing, Unreadable };
-
 struct EdeFileRead {
-  EdeLoadState state = EdeLoadState::Loaded;
-  std::string error;                      // with Missing or Unreadable: the path and the reason
+  FileLoad load{FileState::Loaded, {}};   // with Missing or Failed, the reason names the file
   std::vector<TBACnet_Var> List_EDE_Var;  // the listed objects in file order, with their initial selection
   bool Melcohit = false;
   char separator = kDefaultEdeSeparator;
@@ -34,7 +32,7 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines);
 // Decodes the bytes of an EDE file whatever their encoding (UTF-8 with or
 // without mark, UTF-16 with mark, else Windows-1252) and line ends, then lists
 // its objects as ReadEdeLines does. Objects that do not fit in memory give
-// Unreadable, the reason (naming the file by name) and no objects; never throws.
+// Failed, the reason (naming the file by name) and no objects; never throws.
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name);
 
 // Reads the file and lists its objects as ReadEdeBytes does. A file that is

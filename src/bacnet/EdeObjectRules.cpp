@@ -3,58 +3,31 @@
 #include <algorithm>
 #include <iterator>
 
+#include "bacnet/BACnetNames.h"
 #include "text/FlagText.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {
 
-constexpr std::int64_t kListedTypes[] = {
-    0,   // analog-input
-    1,   // analog-output
-    2,   // analog-value
-    3,   // binary-input
-    4,   // binary-output
-    5,   // binary-value
-    13,  // multi-state-input
-    14,  // multi-state-output
-    19,  // multi-state-value
-    21,  // life-safety-point
-    22,  // life-safety-zone
-    23,  // accumulator
-    39,  // bitstring-value
-    45,  // integer-value
-    46,  // large-analog-value
-    48,  // positive-integer-value
-};
-
 // The types whose present value can be written when the file leaves it open.
-constexpr std::int64_t kCommandableTypes[] = {
-    1,   // analog-output
-    2,   // analog-value
-    4,   // binary-output
-    5,   // binary-value
-    14,  // multi-state-output
-    19,  // multi-state-value
-    30,  // access-door
-    45,  // integer-value
-    46,  // large-analog-value
-    48,  // positive-integer-value
-    54,  // lighting-output
+constexpr BACnetObjectType kCommandableTypes[] = {
+    kAnalogOutput,    kAnalogValue,     kBinaryOutput, kBinaryValue,      kMultiStateOutput,
+    kMultiStateValue, kAccessDoor,      kIntegerValue, kLargeAnalogValue, kPositiveIntegerValue,
+    kLightingOutput,
 };
-
-template <std::size_t N>
-bool Holds(const std::int64_t (&types)[N], std::int64_t type) {
-  return std::find(std::begin(types), std::end(types), type) != std::end(types);
-}
 
 }  // namespace
 
-bool IsListedEdeObjectType(std::int64_t objectType) { return Holds(kListedTypes, objectType); }
+// The import lists what the tables can hold: the object types with a display name.
+bool IsListedEdeObjectType(std::int64_t objectType) {
+  const std::span<const ObjectTypeName> named = ObjectTypeNames();
+  return std::ranges::find(named, objectType, &ObjectTypeName::code) != named.end();
+}
 
 bool IsCommandable(std::string_view settable, std::int64_t objectType) {
   if (!IsBlank(settable)) return IsYIgnoringBlanksAndCase(settable);
-  return Holds(kCommandableTypes, objectType);
+  return std::ranges::find(kCommandableTypes, objectType) != std::end(kCommandableTypes);
 }
 
 void SetInitialSelection(TBACnet_Var& object) {

@@ -143,12 +143,12 @@ void TFBACnetAccess::FormShow() {
   AccessTablesFileRead read = ReadAccessTablesFile(workspace_.ParGenPath(), workspace_.BACnetAccessPath());
   Tables = std::move(read.tables);
   shownTables_ = Tables;
-  loadFailed_ = read.state == XmlLoadState::Failed;
+  loadFailed_ = read.load.state == FileState::Failed;
   ReloadGrids();
   SetKeyColumn();
   for (ui::TableGrid* grid : {ACG1, ACG2}) grid->setCurrentIndex(grid->model()->index(0, 0));
   if (read.bacnetTypeNotice) ui::ShowError(this, ui::Q(texts_[kBACnetTypeNoticeSlot]));
-  if (loadFailed_) ui::ShowError(this, ui::Q(read.error));
+  if (loadFailed_) ui::ShowError(this, ui::Q(read.load.error));
 }
 
 void TFBACnetAccess::SetKeyColumn() {

@@ -135,8 +135,8 @@ void TFImportEDEFile::FormShow() {
   Melcohit = read.Melcohit;
   List_EDE_Var = std::move(read.List_EDE_Var);
   Redraw();
-  if (read.state != EdeLoadState::Loaded) {
-    ui::ShowError(this, ui::Q(read.error));
+  if (read.load.state != FileState::Loaded) {
+    ui::ShowError(this, ui::Q(read.load.error));
   } else if (List_EDE_Var.empty()) {
     ui::ShowWarning(this, ui::Q(texts_.Fill(Msg::EdeNoObjects, {EDE_File})));
   } else if (const std::string notice = EdeReadNotice(texts_, read.shortMelcohitLines); !notice.empty()) {

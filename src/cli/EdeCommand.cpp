@@ -66,8 +66,8 @@ Json ObjectJson(const TBACnet_Var& object) {
 // Reads the EDE file as the import window does; nullopt (reported) when it cannot be read.
 std::optional<EdeFileRead> LoadEde(const StringTable& texts, const std::string& file) {
   EdeFileRead read = Load_EDE_File(file);
-  if (read.state != EdeLoadState::Loaded) {
-    PrintError(read.error);
+  if (read.load.state != FileState::Loaded) {
+    PrintError(read.load.error);
     return std::nullopt;
   }
   if (const std::string notice = EdeReadNotice(texts, read.shortMelcohitLines); !notice.empty()) PrintWarning(notice);

@@ -23,8 +23,8 @@ Json SettingsJson(const CommunicationParameters& parameters) {
 bool LoadParameters(const std::string& projectDir, CommunicationParameters& parameters) {
   if (!ProjectFolderFound(projectDir)) return false;
   ParGenRead read = ReadParGen(ParGenPathIn(projectDir));
-  if (read.state == XmlLoadState::Failed) {
-    PrintError(read.error);
+  if (read.load.state == FileState::Failed) {
+    PrintError(read.load.error);
     return false;
   }
   parameters = read.parameters;

@@ -15,8 +15,8 @@ int RunStrings(CliContext& context, const StringsOptions& options) {
   if (!options.appDir.empty()) {
     Workspace workspace(options.appDir);
     languageInEffect = options.language;
-    LanguageLoadResult load = LoadLanguage(context.texts, workspace.LanguageDir, languageInEffect);
-    if (!load.fileRead) PrintWarning(context.texts.Fill(Msg::LanguageFileUnreadable, {load.error}));
+    FileLoad load = LoadLanguage(context.texts, workspace.LanguageDir, languageInEffect);
+    if (load.state == FileState::Failed) PrintWarning(context.texts.Fill(Msg::LanguageFileUnreadable, {load.error}));
     // The global language file still has the last word over the loaded language.
     if (!context.ApplyLanguageFileOption()) return kFileError;
   }

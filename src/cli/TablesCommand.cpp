@@ -34,8 +34,8 @@ int RunTablesShow(CliContext& context, const std::string& projectDir) {
 
 std::optional<AccessTables> LoadAccessTables(CliContext& context, const std::string& projectDir) {
   AccessTablesFileRead read = ReadAccessTablesFile(ParGenPathIn(projectDir), BACnetAccessPathIn(projectDir));
-  if (read.state == XmlLoadState::Failed) {
-    PrintError(read.error);
+  if (read.load.state == FileState::Failed) {
+    PrintError(read.load.error);
     return std::nullopt;
   }
   if (read.bacnetTypeNotice) PrintWarning(context.texts[kBACnetTypeNoticeSlot]);

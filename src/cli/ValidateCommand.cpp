@@ -12,8 +12,8 @@ namespace {
 int RunValidate(CliContext& context, const std::string& projectDir) {
   if (!ProjectFolderFound(projectDir)) return kFileError;
   ParGenRead read = ReadParGen(ParGenPathIn(projectDir));
-  if (read.state == XmlLoadState::Failed) {
-    PrintError(read.error);
+  if (read.load.state == FileState::Failed) {
+    PrintError(read.load.error);
     return kFileError;
   }
   if (std::optional<CheckFault> fault = Controllo_Dati(read.parameters, context.texts)) return PrintRefusal(fault->text);

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace rudoridavu {
+
+// The root element of ParGen.xml.
+inline constexpr const char* kParGenRootName = "Par_Gen";
 
 // The 40 settings of ParGen.xml, in file order. The names are the element names.
 enum CommSetting : int {
@@ -49,10 +53,16 @@ const std::array<CommSettingInfo, kCommSettingCount>& CommSettings();
 
 std::optional<CommSetting> CommSettingNamed(std::string_view element);
 
+// The element name of a setting in ParGen.xml.
+inline const char* CommElement(CommSetting setting) { return CommSettings()[setting].element; }
+
 // The lists the list settings index into.
 inline constexpr std::array<const char*, 2> kBACnetTypes = {"BACnet/IP", "BACnet MS/TP"};
 inline constexpr std::array<const char*, 9> kBaudRates = {"1200",  "2400",  "4800",   "9600", "19200",
                                                           "38400", "57600", "115200", "76800"};
+// The baud rates the list positions stand for; the list is not in rate order (76800 is last).
+inline constexpr std::array<std::uint32_t, kBaudRates.size()> kBaudRateValues = {1200,  2400,  4800,   9600, 19200,
+                                                                                 38400, 57600, 115200, 76800};
 inline constexpr std::array<const char*, 3> kParities = {"NONE", "ODD", "EVEN"};
 
 enum BACnetType : int { BACnetIP = 0, BACnetMSTP = 1 };

@@ -2,11 +2,10 @@
 
 #include "BuildSettings.h"
 #include "platform/AtomicFile.h"
+#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {
-
-constexpr const char* kRootName = "Par_Gen";
 
 std::string StoredForm(ValueForm form, std::string text) {
   switch (form) {
@@ -18,16 +17,14 @@ std::string StoredForm(ValueForm form, std::string text) {
 }
 
 // The settings of a loaded file; defaults throughout when the load failed or found no file.
-ParGenRead ParametersOf(const XmlLoad& load, const pugi::xml_document& doc) {
+ParGenRead ParametersOf(const XmlRoot& file) {
   ParGenRead result;
-  result.state = load.state;
-  result.error = load.error;
-  if (load.state != XmlLoadState::Loaded) return result;
+  result.load = file.load;
+  if (file.load.state != FileState::Loaded) return result;
 
-  pugi::xml_node root = DocumentElement(doc);
   for (int i = 0; i < kCommSettingCount; ++i) {
     const CommSettingInfo& info = CommSettings()[i];
-    pugi::xml_node element = root.child(info.element);
+    pugi::xml_node element = file.root.child(info.element);
     if (!element) continue;
     result.parameters.values[i] = StoredForm(info.form, ElementText(element));
   }
@@ -38,19 +35,24 @@ ParGenRead ParametersOf(const XmlLoad& load, const pugi::xml_document& doc) {
 
 ParGenRead ReadParGen(const std::string& path) {
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlFile(path, doc);
-  return ParametersOf(load, doc);
+  return ParametersOf(LoadXmlRoot(path, doc));
 }
 
 ParGenRead ReadParGenBytes(const std::string& bytes, const std::string& name) {
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlBytes(bytes, name, doc);
-  return ParametersOf(load, doc);
+  return ParametersOf(LoadXmlRootBytes(bytes, name, doc));
+}
+
+std::optional<int> ReadParGenBACnetType(const std::string& path) {
+  pugi::xml_document doc;
+  pugi::xml_node element = ElementChild(LoadXmlRoot(path, doc).root, CommElement(BACnet_Master_Type));
+  if (!element) return std::nullopt;
+  return IntegerOr(ElementText(element), 0);
 }
 
 std::string ParGenText(const CommunicationParameters& parameters) {
   pugi::xml_document doc;
-  pugi::xml_node root = doc.append_child(kRootName);
+  pugi::xml_node root = doc.append_child(kParGenRootName);
   doc.append_child(pugi::node_comment).set_value(kVersionComment);
   for (int i = 0; i < kCommSettingCount; ++i) {
     const CommSettingInfo& info = CommSettings()[i];

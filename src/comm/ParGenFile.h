@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "comm/CommunicationParameters.h"
@@ -9,8 +10,7 @@ namespace rudoridavu {
 
 struct ParGenRead {
   CommunicationParameters parameters = CommunicationParameters::Defaults();
-  XmlLoadState state = XmlLoadState::Missing;
-  std::string error;  // with Failed: the path, the parser's position and its description
+  FileLoad load;
 };
 
 // Reads ParGen.xml: each setting is the text of its element in the value form
@@ -20,6 +20,11 @@ ParGenRead ReadParGen(const std::string& path);
 
 // As ReadParGen, for the bytes of a file already read; name stands for the file in errors.
 ParGenRead ReadParGenBytes(const std::string& bytes, const std::string& name);
+
+// The project's BACnet type alone: the integer text of the first
+// BACnet_Master_Type element under the root, 0 when that text is no integer.
+// nullopt when the file is missing or cannot be loaded, or has no such element.
+std::optional<int> ReadParGenBACnetType(const std::string& path);
 
 // The whole file: the root Par_Gen with the 40 elements in order, then the
 // version comment; no declaration, no indentation.

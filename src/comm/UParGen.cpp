@@ -364,11 +364,11 @@ void TFParGen::KeepOnScreen() {
 void TFParGen::FormShow() {
   ParGenRead read;
   if (workspace_.IsConfigurationOpen()) read = ReadParGen(workspace_.ParGenPath());
-  loadFailed_ = read.state == XmlLoadState::Failed;
+  loadFailed_ = read.load.state == FileState::Failed;
   ShowFields(read.parameters);
   Move_GroupBoxs();
   Is_Change = false;
-  if (loadFailed_) ui::ShowError(this, ui::Q(read.error));
+  if (loadFailed_) ui::ShowError(this, ui::Q(read.load.error));
 }
 
 void TFParGen::ShowFields(const CommunicationParameters& parameters) {

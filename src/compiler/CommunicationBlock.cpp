@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "comm/CommunicationParameters.h"
 #include "compiler/DeviceName.h"
 #include "text/IntegerText.h"
 
@@ -14,31 +15,37 @@ using enum Bank1Field;
 
 // A setting stored as its integer (times scale), cut to the field's width.
 struct IntegerSetting {
-  const char* element;
+  CommSetting setting;
   std::int32_t fallback;
   Bank1Field field;
   std::uint32_t scale = 1;
 };
 
 constexpr IntegerSetting kIntegerSettings[] = {
-    {"BACnet_Master_Port", 47808, UdpPort},
-    {"BACnet_Master_TimeOut_Polling", 2000, PollingTime, 10},  // entered in ms, kept in tenths of ms
-    {"BACnet_Master_Send_IAm", 0, IAmPeriod},
-    {"BACnet_Master_Ser_Par", 0, Parity},
-    {"BACnet_Master_Ser_MAC_Address", 0, MacAddress},
-    {"BACnet_Master_Ser_Max_Master", 1, MaxMaster},
-    {"BACnet_Master_Ser_Max_Info_Frames", 1, MaxInfoFrames},
-    {"Modbus_TCP_Slave_Port", 502, ModbusPort},
+    {BACnet_Master_Port, 47808, UdpPort},
+    {BACnet_Master_TimeOut_Polling, 2000, PollingTime, 10},  // entered in ms, kept in tenths of ms
+    {BACnet_Master_Send_IAm, 0, IAmPeriod},
+    {BACnet_Master_Ser_Par, 0, Parity},
+    {BACnet_Master_Ser_MAC_Address, 0, MacAddress},
+    {BACnet_Master_Ser_Max_Master, 1, MaxMaster},
+    {BACnet_Master_Ser_Max_Info_Frames, 1, MaxInfoFrames},
+    {Modbus_TCP_Slave_Port, 502, ModbusPort},
 };
 
 using Octets = std::array<std::int32_t, 4>;
 
-// An address, mask and gateway, each from four elements named prefix + stem + 1..4.
+// Four settings in a row, first octet first.
+struct OctetSettings {
+  CommSetting first;
+  Octets fallback;
+};
+
+// An address, mask and gateway, and the switch that turns the gateway on.
 struct AddressSet {
-  const char* prefix;
-  Octets address;
-  Octets mask;
-  Octets gateway;
+  OctetSettings address;
+  OctetSettings mask;
+  OctetSettings gateway;
+  CommSetting gatewayEnabled;
   Bank1Field addressField;
   Bank1Field maskField;
   Bank1Field gatewayField;
@@ -46,9 +53,11 @@ struct AddressSet {
 
 // clang-format off
 constexpr AddressSet kAddressSets[] = {
-    {"BACnet_Master_", {192, 168, 0, 10}, {255, 255, 255, 0}, {192, 168, 0, 1},
+    {{BACnet_Master_IP1, {192, 168, 0, 10}}, {BACnet_Master_SM1, {255, 255, 255, 0}},
+     {BACnet_Master_GAT1, {192, 168, 0, 1}}, BACnet_Master_EN_GAT,
      BacnetAddress, BacnetMask, BacnetGateway},
-    {"Modbus_TCP_Slave_", {192, 168, 0, 11}, {255, 255, 255, 0}, {192, 168, 0, 1},
+    {{Modbus_TCP_Slave_IP1, {192, 168, 0, 11}}, {Modbus_TCP_Slave_SM1, {255, 255, 255, 0}},
+     {Modbus_TCP_Slave_GAT1, {192, 168, 0, 1}}, Modbus_TCP_Slave_EN_GAT,
      ModbusAddress, ModbusMask, ModbusGateway},
 };
 // clang-format on
@@ -62,24 +71,22 @@ struct TypeFlag {
 };
 
 constexpr TypeFlag kTypeFlags[] = {
-    {0, TypeFlags96, 0x04},
-    {1, TypeFlags97, 0x20},
+    {BACnetIP, TypeFlags96, 0x04},
+    {BACnetMSTP, TypeFlags97, 0x20},
     {2, TypeFlags97, 0x02},
 };
 
 // The device name and instance come from the BACnet/IP elements with type 0
 // and from the MS/TP elements with any other type.
 struct IdentityElements {
-  const char* name;
-  const char* instance;
+  CommSetting name;
+  CommSetting instance;
 };
 
-constexpr IdentityElements kIpIdentity = {"BACnet_Master_IP_Device_Name", "BACnet_Master_Dev_Instance"};
-constexpr IdentityElements kMstpIdentity = {"BACnet_Master_Ser_Device_Name", "BACnet_Master_Ser_Dev_Instance"};
+constexpr IdentityElements kIpIdentity = {BACnet_Master_IP_Device_Name, BACnet_Master_Dev_Instance};
+constexpr IdentityElements kMstpIdentity = {BACnet_Master_Ser_Device_Name, BACnet_Master_Ser_Dev_Instance};
 constexpr const char* kDefaultDeviceName = "devicename1";
 
-// Baud rates by list index; the list is not in rate order (76800 is index 8).
-constexpr std::uint32_t kBaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 76800};
 constexpr std::int32_t kBaudIndexFallback = 3;
 constexpr std::uint32_t kBaudRateOutsideList = 9600;
 
@@ -101,45 +108,44 @@ struct Bank1Records {
   }
 };
 
-std::optional<std::string> ElementNamed(pugi::xml_node root, const std::string& name) {
-  for (pugi::xml_node child : root.children(name.c_str())) {
-    if (child.type() == pugi::node_element) return ElementText(child);
-  }
-  return std::nullopt;
+std::optional<std::string> SettingText(pugi::xml_node root, CommSetting setting) {
+  pugi::xml_node element = ElementChild(root, CommElement(setting));
+  if (!element) return std::nullopt;
+  return ElementText(element);
 }
 
-std::int32_t IntegerNamed(pugi::xml_node root, const std::string& name, std::int32_t fallback) {
-  std::optional<std::string> text = ElementNamed(root, name);
+std::int32_t SettingInteger(pugi::xml_node root, CommSetting setting, std::int32_t fallback) {
+  std::optional<std::string> text = SettingText(root, setting);
   return text ? IntegerOr(*text, fallback) : fallback;
 }
 
 // Each octet keeps the low 8 bits of its integer.
-std::uint32_t ReadOctets(pugi::xml_node root, const std::string& stem, const Octets& fallback) {
+std::uint32_t ReadOctets(pugi::xml_node root, const OctetSettings& octets) {
   std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    std::int32_t octet = IntegerNamed(root, stem + std::to_string(i + 1), fallback[i]);
+  for (std::size_t i = 0; i < octets.fallback.size(); ++i) {
+    const auto setting = static_cast<CommSetting>(octets.first + static_cast<int>(i));
+    std::int32_t octet = SettingInteger(root, setting, octets.fallback[i]);
     value = (value << 8) | (static_cast<std::uint32_t>(octet) & 0xFF);
   }
   return value;
 }
 
 // Only the exact text "0", or no switch at all, turns the gateway off.
-bool GatewayOff(pugi::xml_node root, const std::string& prefix) {
-  std::optional<std::string> enabled = ElementNamed(root, prefix + "EN_GAT");
+bool GatewayOff(pugi::xml_node root, CommSetting gatewayEnabled) {
+  std::optional<std::string> enabled = SettingText(root, gatewayEnabled);
   return !enabled || *enabled == "0";
 }
 
 void ApplyAddressSet(pugi::xml_node root, const AddressSet& set, Bank1Records& records) {
-  std::string prefix = set.prefix;
-  records.Store(set.addressField, ReadOctets(root, prefix + "IP", set.address));
-  records.Store(set.maskField, ReadOctets(root, prefix + "SM", set.mask));
-  std::uint32_t gateway = ReadOctets(root, prefix + "GAT", set.gateway);
-  records.Store(set.gatewayField, GatewayOff(root, prefix) ? kNoGateway : gateway);
+  records.Store(set.addressField, ReadOctets(root, set.address));
+  records.Store(set.maskField, ReadOctets(root, set.mask));
+  std::uint32_t gateway = ReadOctets(root, set.gateway);
+  records.Store(set.gatewayField, GatewayOff(root, set.gatewayEnabled) ? kNoGateway : gateway);
 }
 
 std::uint32_t BaudRateOfIndex(std::int32_t index) {
-  if (index < 0 || index >= static_cast<std::int32_t>(std::size(kBaudRates))) return kBaudRateOutsideList;
-  return kBaudRates[index];
+  if (index < 0 || index >= static_cast<std::int32_t>(kBaudRateValues.size())) return kBaudRateOutsideList;
+  return kBaudRateValues[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -148,15 +154,14 @@ CommunicationRead ApplyCommunicationParameters(const std::string& parGenPath, Ba
                                                BankParameters& esp32) {
   CommunicationRead read;
   pugi::xml_document doc;
-  XmlLoad load = LoadXmlFile(parGenPath, doc);
-  read.fileState = load.state;
-  read.error = load.error;
-  if (load.state != XmlLoadState::Loaded) return read;
+  const XmlRoot file = LoadXmlRoot(parGenPath, doc);
+  read.load = file.load;
+  if (file.load.state != FileState::Loaded) return read;
 
-  pugi::xml_node root = DocumentElement(doc);
+  pugi::xml_node root = file.root;
   Bank1Records records{standard, esp32};
 
-  read.bankType = IntegerNamed(root, "BACnet_Master_Type", 0);
+  read.bankType = SettingInteger(root, BACnet_Master_Type, 0);
   for (const TypeFlag& flag : kTypeFlags) {
     if (flag.bankType == read.bankType) records.AddBit(flag.field, flag.bit);
   }
@@ -164,16 +169,16 @@ CommunicationRead ApplyCommunicationParameters(const std::string& parGenPath, Ba
   for (const AddressSet& set : kAddressSets) ApplyAddressSet(root, set, records);
 
   for (const IntegerSetting& setting : kIntegerSettings) {
-    std::int32_t value = IntegerNamed(root, setting.element, setting.fallback);
+    std::int32_t value = SettingInteger(root, setting.setting, setting.fallback);
     records.Store(setting.field, static_cast<std::uint32_t>(value) * setting.scale);
   }
 
-  const IdentityElements& identity = read.bankType == 0 ? kIpIdentity : kMstpIdentity;
-  std::string name = ElementNamed(root, identity.name).value_or(kDefaultDeviceName);
+  const IdentityElements& identity = read.bankType == BACnetIP ? kIpIdentity : kMstpIdentity;
+  std::string name = SettingText(root, identity.name).value_or(kDefaultDeviceName);
   records.StoreBytes(DeviceName, DeviceNameBytes(name));
-  records.Store(DeviceInstance, static_cast<std::uint32_t>(IntegerNamed(root, identity.instance, 0)));
+  records.Store(DeviceInstance, static_cast<std::uint32_t>(SettingInteger(root, identity.instance, 0)));
 
-  records.Store(BaudRate, BaudRateOfIndex(IntegerNamed(root, "BACnet_Master_Ser_Baud", kBaudIndexFallback)));
+  records.Store(BaudRate, BaudRateOfIndex(SettingInteger(root, BACnet_Master_Ser_Baud, kBaudIndexFallback)));
   return read;
 }
 

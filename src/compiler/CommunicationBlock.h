@@ -10,8 +10,7 @@ namespace rudoridavu {
 
 struct CommunicationRead {
   std::int32_t bankType = 0;  // the BACnet type read, whatever its value; 0 without a file
-  XmlLoadState fileState = XmlLoadState::Missing;
-  std::string error;  // with Failed: the path, the parser's line and column and its description
+  FileLoad load;
 };
 
 // Reads ParGen.xml into both records, each missing or non-integer value taking

@@ -58,13 +58,13 @@ CompileResult CompileProject(const std::string& parGenPath, const std::string& a
   // The table rows depend on the bank type, so ParGen.xml comes first.
   CommunicationRead communication = ApplyCommunicationParameters(parGenPath, standard, esp32);
   result.bankType = communication.bankType;
-  if (communication.fileState == XmlLoadState::Failed) {
-    result.compiled = Outcome::Failure(std::move(communication.error));
+  if (communication.load.state == FileState::Failed) {
+    result.compiled = Outcome::Failure(std::move(communication.load.error));
     return result;
   }
   AccessTablesRead tables = ReadAccessTables(accessPath, result.bankType, *rows, standard, esp32);
-  if (tables.fileState == XmlLoadState::Failed) {
-    result.compiled = Outcome::Failure(std::move(tables.error));
+  if (tables.load.state == FileState::Failed) {
+    result.compiled = Outcome::Failure(std::move(tables.load.error));
     return result;
   }
   result.rowCount = tables.rowCount;

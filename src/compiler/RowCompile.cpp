@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "bacnet/AccessRows.h"
 #include "bacnet/BACnetNames.h"
 #include "compiler/RowTextRules.h"
 #include "text/FlagText.h"
@@ -15,64 +16,18 @@ namespace rudoridavu {
 namespace {
 
 // The attributes of a row, in the order the editor writes them. Enable and
-// Mnemonic are not compiled; they are named so that the search below passes them quickly.
-enum Attribute : std::uint8_t {
-  Enable,
-  IP_Address_Slave_ID,
-  Object_Type,
-  Data_Type,
-  Instance,
-  Property,
-  Priority,
-  NumByte,
-  Enable_Destination,
-  Destination_Network,
-  Destination_Length,
-  Destination_Address,
-  OnChange,
-  OnCMD,
-  OnTimer,
-  PollTime,
-  MaxError,
-  Position,
-  StartBit,
-  Swap,
-  FloatToInt,
-  IntToFloat,
-  MultiplicationFactor,
-  Mnemonic,
-  kAttributeCount,
-  kNoAttribute = kAttributeCount,
-};
+// Mnemonic are not compiled; they are known so that the search below passes them quickly.
+using enum AccessAttribute;
+using Attribute = AccessAttribute;
+constexpr std::size_t kAttributeCount = kAccessAttributeNames.size();
+constexpr auto kNoAttribute = static_cast<Attribute>(kAttributeCount);
 
-constexpr const char* kAttributeNames[kAttributeCount] = {
-    "Enable",
-    "IP_Address_Slave_ID",
-    "Object_Type",
-    "Data_Type",
-    "Instance",
-    "Property",
-    "Priority",
-    "NumByte",
-    "Enable_Destination",
-    "Destination_Network",
-    "Destination_Length",
-    "Destination_Address",
-    "OnChange",
-    "OnCMD",
-    "OnTimer",
-    "PollTime",
-    "MaxError",
-    "Position",
-    "StartBit",
-    "Swap",
-    "FloatToInt",
-    "IntToFloat",
-    "MultiplicationFactor",
-    "Mnemonic",
-};
+// The texts of one row element by attribute; empty for a missing attribute.
+struct AttributeTexts {
+  std::array<std::string_view, kAttributeCount> texts{};
 
-using AttributeTexts = std::array<std::string_view, kAttributeCount>;
+  std::string_view operator[](Attribute attribute) const { return texts[static_cast<std::size_t>(attribute)]; }
+};
 
 // An integer attribute, stored with its low bits. With a gate, the field is 0
 // unless the gate's flag is set.
@@ -170,10 +125,10 @@ AttributeTexts GatherAttributes(pugi::xml_node element) {
     const char* name = attribute.name();
     for (std::size_t tried = 0; tried < kAttributeCount; ++tried) {
       std::size_t index = (next + tried) % kAttributeCount;
-      if (std::strcmp(name, kAttributeNames[index]) != 0) continue;
+      if (std::strcmp(name, kAccessAttributeNames[index]) != 0) continue;
       if (!seen[index]) {
         seen[index] = true;
-        texts[index] = attribute.value();
+        texts.texts[index] = attribute.value();
       }
       next = index + 1;
       break;

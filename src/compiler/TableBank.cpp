@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bacnet/AccessRows.h"
 #include "compiler/RowCompile.h"
 #include "text/FlagText.h"
 
@@ -15,17 +16,12 @@ struct Section {
 
 // Read rows come before write rows in the bank.
 constexpr Section kSections[] = {
-    {"BACnet_Read", &RowCompiler::CompileReadRow},
-    {"BACnet_Write", &RowCompiler::CompileWriteRow},
+    {kReadSectionName, &RowCompiler::CompileReadRow},
+    {kWriteSectionName, &RowCompiler::CompileWriteRow},
 };
 
-bool Disabled(pugi::xml_node element) { return IsNIgnoringBlanksAndCase(element.attribute("Enable").value()); }
-
-pugi::xml_node FirstElementNamed(pugi::xml_node parent, const char* name) {
-  for (pugi::xml_node child : parent.children(name)) {
-    if (child.type() == pugi::node_element) return child;
-  }
-  return {};
+bool Disabled(pugi::xml_node element) {
+  return IsNIgnoringBlanksAndCase(element.attribute(AttributeName(AccessAttribute::Enable)).value());
 }
 
 }  // namespace
@@ -39,17 +35,15 @@ AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t ba
                                   TableRows& rows, BankParameters& standard, BankParameters& esp32) {
   AccessTablesRead read;
   pugi::xml_document doc;
-  XmlLoad load = LoadXmlFile(accessPath, doc);
-  read.fileState = load.state;
-  read.error = std::move(load.error);
-  if (load.state == XmlLoadState::Failed) return read;
+  XmlRoot file = LoadXmlRoot(accessPath, doc);
+  read.load = std::move(file.load);
+  if (read.load.state == FileState::Failed) return read;
 
   std::size_t count = 0;
-  if (load.state == XmlLoadState::Loaded) {
+  if (read.load.state == FileState::Loaded) {
     RowCompiler compiler({bankType});
-    pugi::xml_node root = DocumentElement(doc);
     for (const Section& section : kSections) {
-      for (pugi::xml_node element : FirstElementNamed(root, section.name).children()) {
+      for (pugi::xml_node element : ElementChild(file.root, section.name).children()) {
         if (count == kMaxTableRows) break;
         if (element.type() != pugi::node_element || Disabled(element)) continue;
         rows.slots[count++] = (compiler.*section.compile)(element);

@@ -26,8 +26,7 @@ void ResetTableRows(TableRows& rows);
 
 struct AccessTablesRead {
   std::size_t rowCount = 0;
-  XmlLoadState fileState = XmlLoadState::Missing;
-  std::string error;  // with Failed: the path, the parser's line and column and its description
+  FileLoad load;
 };
 
 // Compiles every row element of BACnet_Read, then of BACnet_Write, whose

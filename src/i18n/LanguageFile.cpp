@@ -100,9 +100,9 @@ std::string LanguageFilePath(const std::string& languageDir, const std::string& 
   return found.empty() ? JoinPath(languageDir, languageName + kLanguageFileEnding) : found;
 }
 
-LanguageLoadResult LoadLanguage(StringTable& table, const std::string& languageDir, std::string& languageName) {
+FileLoad LoadLanguage(StringTable& table, const std::string& languageDir, std::string& languageName) {
   table.LoadDefaultTexts();
-  LanguageLoadResult result;
+  FileLoad result;
   // A name from the settings file that is not a plain file name never leaves the language folder.
   std::string path = IsPlainFileName(languageName) ? LanguageFilePath(languageDir, languageName) : std::string();
   if (!FileExists(path)) {
@@ -110,7 +110,7 @@ LanguageLoadResult LoadLanguage(StringTable& table, const std::string& languageD
     path = LanguageFilePath(languageDir, languageName);
     if (!FileExists(path)) return result;
   }
-  result.fileRead = LoadLanguageFile(table, path, result.error);
+  result.state = LoadLanguageFile(table, path, result.error) ? FileState::Loaded : FileState::Failed;
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "i18n/StringTable.h"
+#include "platform/FileLoad.h"
 
 namespace rudoridavu {
 
@@ -25,15 +26,11 @@ int ApplyLanguageBytes(StringTable& table, std::string_view bytes);
 // naming the file when it cannot be read; the table then keeps what it had.
 bool LoadLanguageFile(StringTable& table, const std::string& path, std::string& error);
 
-struct LanguageLoadResult {
-  bool fileRead = true;  // false when a file was there but could not be read
-  std::string error;
-};
-
 // The defaults, then the language file of languageName in languageDir. A
 // missing file falls back to English.lng, and languageName becomes "English";
-// a missing English file leaves the defaults.
-LanguageLoadResult LoadLanguage(StringTable& table, const std::string& languageDir, std::string& languageName);
+// a missing English file leaves the defaults and gives Missing. Failed when a
+// file was there but could not be read.
+FileLoad LoadLanguage(StringTable& table, const std::string& languageDir, std::string& languageName);
 
 // The path of a language's file in a language folder: the file there whose
 // ending is ".lng" in any case ("Deutsch.LNG"), else the path it would have.

@@ -28,25 +28,50 @@ std::string Save(const pugi::xml_document& doc, unsigned flags) {
 
 }  // namespace
 
-XmlLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc) {
+FileLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc) {
   const std::optional<XmlFault> fault = ParseXml(bytes, doc);
-  if (!fault) return {XmlLoadState::Loaded, {}};
-  return {XmlLoadState::Failed, name + ": not well-formed XML at line " + std::to_string(fault->line) + ", column " +
+  if (!fault) return {FileState::Loaded, {}};
+  return {FileState::Failed, name + ": not well-formed XML at line " + std::to_string(fault->line) + ", column " +
                                     std::to_string(fault->column) + ": " + fault->description};
 }
 
-XmlLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc) {
+FileLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc) {
   if (!PathExists(path)) {
     doc.reset();
-    return {XmlLoadState::Missing, {}};
+    return {FileState::Missing, {}};
   }
   std::string bytes;
   std::string error;
   if (!ReadFileBytes(path, bytes, error)) {
     doc.reset();
-    return {XmlLoadState::Failed, error};
+    return {FileState::Failed, error};
   }
   return LoadXmlBytes(bytes, path, doc);
+}
+
+namespace {
+
+XmlRoot RootOf(FileLoad load, const pugi::xml_document& doc, XmlRootRule rule) {
+  const bool loaded = load.state == FileState::Loaded;
+  return {std::move(load), loaded ? rule(doc) : pugi::xml_node()};
+}
+
+}  // namespace
+
+XmlRoot LoadXmlRoot(const std::string& path, pugi::xml_document& doc, XmlRootRule rule) {
+  return RootOf(LoadXmlFile(path, doc), doc, rule);
+}
+
+XmlRoot LoadXmlRootBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc,
+                         XmlRootRule rule) {
+  return RootOf(LoadXmlBytes(bytes, name, doc), doc, rule);
+}
+
+pugi::xml_node ElementChild(pugi::xml_node parent, const char* name) {
+  for (pugi::xml_node child : parent.children(name)) {
+    if (child.type() == pugi::node_element) return child;
+  }
+  return {};
 }
 
 std::string ElementText(pugi::xml_node element) {

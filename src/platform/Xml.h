@@ -4,14 +4,9 @@
 
 #include <string>
 
+#include "platform/FileLoad.h"
+
 namespace rudoridavu {
-
-enum class XmlLoadState { Loaded, Missing, Failed };
-
-struct XmlLoad {
-  XmlLoadState state = XmlLoadState::Missing;
-  std::string error;  // path, line and column, and the parser's description
-};
 
 // Loads the file at path into doc. Missing only when nothing has that name;
 // Failed when it cannot be read (a folder, a link to nothing, no permission) or
@@ -21,10 +16,10 @@ struct XmlLoad {
 // takes "the first node" sees them), and a text of blanks only as it stands
 // when it is all its element holds. An attribute given empty has no value to
 // pugixml's as_string(default): tell it from a missing one by its handle.
-XmlLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc);
+FileLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc);
 
 // As LoadXmlFile, for bytes already read; name stands for the file in errors.
-XmlLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc);
+FileLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc);
 
 // The document's first node, whatever it is: the settings file's root.
 inline pugi::xml_node FirstNode(const pugi::xml_document& doc) { return doc.first_child(); }
@@ -32,6 +27,27 @@ inline pugi::xml_node FirstNode(const pugi::xml_document& doc) { return doc.firs
 // The root element, whatever comes before it (a declaration, a doctype,
 // comments, processing instructions): the project files' root.
 inline pugi::xml_node DocumentElement(const pugi::xml_document& doc) { return doc.document_element(); }
+
+// A loaded file's root and how the load went; the root is empty unless Loaded.
+struct XmlRoot {
+  FileLoad load;
+  pugi::xml_node root;
+};
+
+// The node a reader takes as its root: FirstNode or DocumentElement.
+using XmlRootRule = pugi::xml_node (*)(const pugi::xml_document&);
+
+// Loads the file at path into doc (LoadXmlFile) and takes its root by the
+// reader's rule; the root is empty when the file is missing or cannot be loaded.
+XmlRoot LoadXmlRoot(const std::string& path, pugi::xml_document& doc, XmlRootRule rule = DocumentElement);
+
+// As LoadXmlRoot, for bytes already read; name stands for the file in errors.
+XmlRoot LoadXmlRootBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc,
+                         XmlRootRule rule = DocumentElement);
+
+// The first element child of that name, empty when there is none; a
+// processing instruction has a name too and is passed over.
+pugi::xml_node ElementChild(pugi::xml_node parent, const char* name);
 
 // All character data directly inside an element, joined.
 std::string ElementText(pugi::xml_node element);

@@ -41,20 +41,14 @@ void ReadKey(const SettingKey& key, pugi::xml_node root, StoredSettings& setting
   if (key.flag != nullptr) settings.*key.flag = text == "1";
 }
 
-SettingsRead SettingsOf(const XmlLoad& load, const pugi::xml_document& doc) {
+SettingsRead SettingsOf(const XmlRoot& file) {
   SettingsRead result;
-  if (load.state == XmlLoadState::Missing) return result;
-  if (load.state == XmlLoadState::Failed) {
-    result.state = SettingsFileState::Failed;
-    result.error = load.error;
-    return result;
-  }
-  result.state = SettingsFileState::Read;
+  result.load = file.load;
+  if (file.load.state != FileState::Loaded) return result;
   // The first node is the root whatever its name; a declaration or comment in
   // its place leaves every setting at its default.
-  pugi::xml_node root = FirstNode(doc);
-  if (root.type() != pugi::node_element) return result;
-  for (const SettingKey& key : SettingKeys()) ReadKey(key, root, result.settings);
+  if (file.root.type() != pugi::node_element) return result;
+  for (const SettingKey& key : SettingKeys()) ReadKey(key, file.root, result.settings);
   return result;
 }
 
@@ -62,14 +56,12 @@ SettingsRead SettingsOf(const XmlLoad& load, const pugi::xml_document& doc) {
 
 SettingsRead ReadSettingsFile(const std::string& path) {
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlFile(path, doc);
-  return SettingsOf(load, doc);
+  return SettingsOf(LoadXmlRoot(path, doc, FirstNode));
 }
 
 SettingsRead ReadSettingsBytes(const std::string& bytes, const std::string& name) {
   pugi::xml_document doc;
-  const XmlLoad load = LoadXmlBytes(bytes, name, doc);
-  return SettingsOf(load, doc);
+  return SettingsOf(LoadXmlRootBytes(bytes, name, doc, FirstNode));
 }
 
 std::string KeptSettingsFilePath(const std::string& path, int copy) {

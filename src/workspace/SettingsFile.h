@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/FileLoad.h"
 #include "platform/Folders.h"
 
 namespace rudoridavu {
@@ -18,12 +19,9 @@ struct StoredSettings {
   std::string edeFilePath;
 };
 
-enum class SettingsFileState { Read, Missing, Failed };
-
 struct SettingsRead {
   StoredSettings settings;
-  SettingsFileState state = SettingsFileState::Missing;
-  std::string error;  // with Failed: the path, the parser's position and its description
+  FileLoad load;
 };
 
 inline constexpr const char* kSettingsFileName = "Rudoridavu.xml";

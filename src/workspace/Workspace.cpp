@@ -22,12 +22,14 @@ StartUpReport Workspace::StartUp(StringTable& texts, const StartUpOptions& optio
   const std::optional<PendingNotice> settingsNotice = ReadSettings(options);
   if (IsBlank(EdeFilePath)) EdeFilePath.clear();
 
-  LanguageLoadResult language = LoadLanguage(texts, LanguageDir, LanguageName);
+  FileLoad language = LoadLanguage(texts, LanguageDir, LanguageName);
   StartUpReport report;
   if (settingsNotice) {
     report.notices.push_back(texts.Fill(settingsNotice->message, {settingsNotice->first, settingsNotice->second}));
   }
-  if (!language.fileRead) report.notices.push_back(texts.Fill(Msg::LanguageFileUnreadable, {language.error}));
+  if (language.state == FileState::Failed) {
+    report.notices.push_back(texts.Fill(Msg::LanguageFileUnreadable, {language.error}));
+  }
 
   ChooseOpenConfiguration();
   Set_Files();
@@ -46,8 +48,8 @@ std::optional<Workspace::PendingNotice> Workspace::ReadSettings(const StartUpOpt
   settingsFileHeldBack_ = false;
   SettingsRead read = ReadSettingsFile(SettingsFilePath());
   std::optional<PendingNotice> notice;
-  if (read.state == SettingsFileState::Failed) notice = DealWithMalformedSettings(read.error, options);
-  if (read.state == SettingsFileState::Missing) ActiveProjectDir.clear();
+  if (read.load.state == FileState::Failed) notice = DealWithMalformedSettings(read.load.error, options);
+  if (read.load.state == FileState::Missing) ActiveProjectDir.clear();
   const StoredSettings& stored = read.settings;
   ActiveProjectName = stored.projectName;
   LastIpAddress = stored.lastIpAddress;

@@ -152,8 +152,8 @@ TEST(ChosenLanguage, LoadsTheTextsButKeepsTheStoredName) {
   StringTable texts;
   workspace.StartUp(texts);
   test::WriteFile(app / "LANGUAGE/Italiano.lng", "STR302 = Lingua\n");
-  LanguageLoadResult result = LoadChosenLanguage(workspace, texts, "Italiano");
-  EXPECT_TRUE(result.fileRead);
+  FileLoad result = LoadChosenLanguage(workspace, texts, "Italiano");
+  EXPECT_EQ(result.state, FileState::Loaded);
   EXPECT_EQ(texts[302], "Lingua");
   EXPECT_EQ(workspace.LanguageName, "English");
 

@@ -42,7 +42,7 @@ class AccessTablesFile : public testing::Test {
 
 TEST_F(AccessTablesFile, MissingFileGivesResetRowsThatWriteAsEmptySections) {
   AccessTablesFileRead read = ReadAccessTablesFile(parGenPath, accessPath);
-  EXPECT_EQ(read.state, XmlLoadState::Missing);
+  EXPECT_EQ(read.load.state, FileState::Missing);
   EXPECT_FALSE(read.bacnetTypeNotice);
   ASSERT_EQ(read.tables.read.size(), kTableRows);
   ASSERT_EQ(read.tables.write.size(), kTableRows);
@@ -95,7 +95,7 @@ TEST_F(AccessTablesFile, EachElementChildIsTheNextRowWhateverItsName) {
                                    "\n  <!-- kept -->\n  "
                                    "<item IP_Address_Slave_ID=\"2.2.2.2\"/>text<?pi x?>" +
                                    ReadRowElement("3.3.3.3") + "\n </BACnet_Read>\n</BACnet_Master_Access>");
-  EXPECT_EQ(read.state, XmlLoadState::Loaded);
+  EXPECT_EQ(read.load.state, FileState::Loaded);
   EXPECT_EQ(read.tables.read[0].IP_Address_Slave_ID, "1.1.1.1");
   EXPECT_EQ(read.tables.read[1].IP_Address_Slave_ID, "2.2.2.2");
   EXPECT_EQ(read.tables.read[2].IP_Address_Slave_ID, "3.3.3.3");
@@ -164,7 +164,7 @@ TEST_F(AccessTablesFile, ReadingWhatWasWrittenWritesTheSameBytes) {
   ASSERT_TRUE(WriteAccessTables(accessPath, tables, error)) << error;
   const std::string first = test::ReadFile(accessPath);
   AccessTablesFileRead read = ReadAccessTablesFile(parGenPath, accessPath);
-  ASSERT_EQ(read.state, XmlLoadState::Loaded) << read.error;
+  ASSERT_EQ(read.load.state, FileState::Loaded) << read.load.error;
   EXPECT_EQ(read.tables.read[0], tables.read[0]);
   EXPECT_EQ(read.tables.read[1], tables.read[1]);
   EXPECT_EQ(read.tables.write[0], tables.write[0]);
@@ -198,9 +198,9 @@ TEST_F(AccessTablesFile, EveryAttributeIsWrittenInTableOrder) {
 
 TEST_F(AccessTablesFile, MalformedFileFailsWithPathAndPosition) {
   AccessTablesFileRead read = Read("<BACnet_Master_Access>\n<BACnet_Read><row Enable=\"Y\"></BACnet_Read>");
-  EXPECT_EQ(read.state, XmlLoadState::Failed);
-  EXPECT_NE(read.error.find(accessPath), std::string::npos) << read.error;
-  EXPECT_NE(read.error.find("line 2"), std::string::npos) << read.error;
+  EXPECT_EQ(read.load.state, FileState::Failed);
+  EXPECT_NE(read.load.error.find(accessPath), std::string::npos) << read.load.error;
+  EXPECT_NE(read.load.error.find("line 2"), std::string::npos) << read.load.error;
   EXPECT_EQ(read.tables.read[0], BACnet_Read_Row{});
   EXPECT_EQ(test::ReadFile(accessPath), "<BACnet_Master_Access>\n<BACnet_Read><row Enable=\"Y\"></BACnet_Read>");
 }
@@ -208,7 +208,7 @@ TEST_F(AccessTablesFile, MalformedFileFailsWithPathAndPosition) {
 TEST_F(AccessTablesFile, MissingSectionReadsAsAnEmptyTable) {
   AccessTablesFileRead read =
       Read("<Other><BACnet_Write><row IP_Address_Slave_ID=\"1.2.3.4\"/></BACnet_Write></Other>");
-  EXPECT_EQ(read.state, XmlLoadState::Loaded);
+  EXPECT_EQ(read.load.state, FileState::Loaded);
   EXPECT_EQ(read.tables.read[0], BACnet_Read_Row{});
   EXPECT_EQ(read.tables.write[0].IP_Address_Slave_ID, "1.2.3.4");
 }
@@ -216,7 +216,7 @@ TEST_F(AccessTablesFile, MissingSectionReadsAsAnEmptyTable) {
 TEST_F(AccessTablesFile, DeclarationBeforeTheRootIsSkipped) {
   AccessTablesFileRead read = Read("<?xml version=\"1.0\"?><BACnet_Master_Access><BACnet_Read>" +
                                    ReadRowElement("1.2.3.4") + "</BACnet_Read></BACnet_Master_Access>");
-  EXPECT_EQ(read.state, XmlLoadState::Loaded);
+  EXPECT_EQ(read.load.state, FileState::Loaded);
   EXPECT_EQ(read.tables.read[0].IP_Address_Slave_ID, "1.2.3.4");
 }
 
@@ -249,7 +249,7 @@ TEST_P(AccessTablesBACnetType, ComesFromParGenOrNeedsTheNotice) {
   AccessTablesFileRead read = ReadAccessTablesFile(folder / "ParGen.xml", folder / "BACnet_Master_Access.xml");
   EXPECT_EQ(read.tables.App_BACnet_Type, c.type);
   EXPECT_EQ(read.bacnetTypeNotice, c.notice);
-  EXPECT_EQ(read.state, XmlLoadState::Loaded) << "the tables are read whatever ParGen.xml holds";
+  EXPECT_EQ(read.load.state, FileState::Loaded) << "the tables are read whatever ParGen.xml holds";
   EXPECT_EQ(read.tables.read[0].IP_Address_Slave_ID, "9");
 }
 

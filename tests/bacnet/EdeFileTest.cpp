@@ -46,8 +46,8 @@ const std::vector<std::string> kThreeObjects = {StandardLine("AI_1", "0", "1"), 
 
 TEST_F(EdeFile, ListsTheObjectsOfAStandardFileInFileOrder) {
   const EdeFileRead read = LoadLines(EdeFileLines(kThreeObjects));
-  EXPECT_EQ(read.state, EdeLoadState::Loaded);
-  EXPECT_TRUE(read.error.empty());
+  EXPECT_EQ(read.load.state, FileState::Loaded);
+  EXPECT_TRUE(read.load.error.empty());
   EXPECT_TRUE(read.titleLineFound);
   EXPECT_FALSE(read.Melcohit);
   EXPECT_EQ(read.separator, ';');
@@ -277,8 +277,8 @@ TEST_F(EdeFile, MixedLineEndsSplitAsTheTextFileLinesDo) {
 TEST_F(EdeFile, AMissingFileIsReportedWithItsPath) {
   const std::string path = folder / "nowhere.csv";
   const EdeFileRead read = Load_EDE_File(path);
-  EXPECT_EQ(read.state, EdeLoadState::Missing);
-  EXPECT_NE(read.error.find(path), std::string::npos) << read.error;
+  EXPECT_EQ(read.load.state, FileState::Missing);
+  EXPECT_NE(read.load.error.find(path), std::string::npos) << read.load.error;
   EXPECT_TRUE(read.List_EDE_Var.empty());
 }
 
@@ -286,8 +286,8 @@ TEST_F(EdeFile, AFileThatCannotBeReadIsReportedWithItsPath) {
   const std::string path = folder / "a folder.csv";
   test::MakeFolders(path);
   const EdeFileRead read = Load_EDE_File(path);
-  EXPECT_EQ(read.state, EdeLoadState::Unreadable);
-  EXPECT_NE(read.error.find(path), std::string::npos) << read.error;
+  EXPECT_EQ(read.load.state, FileState::Failed);
+  EXPECT_NE(read.load.error.find(path), std::string::npos) << read.load.error;
   EXPECT_TRUE(read.List_EDE_Var.empty());
 }
 
@@ -305,8 +305,8 @@ int LoadWithLittleMemory(const std::string& path) {
   const rlimit limit{AddressSpaceInUse() + (std::size_t{400} << 20), RLIM_INFINITY};
   ::setrlimit(RLIMIT_AS, &limit);
   const EdeFileRead read = Load_EDE_File(path);
-  const bool reported = read.state == EdeLoadState::Unreadable && read.List_EDE_Var.empty() &&
-                        read.error.find("not enough memory") != std::string::npos;
+  const bool reported = read.load.state == FileState::Failed && read.List_EDE_Var.empty() &&
+                        read.load.error.find("not enough memory") != std::string::npos;
   return reported ? 0 : 1;
 }
 
@@ -334,7 +334,7 @@ TEST_F(EdeFile, AFileWhoseObjectsDoNotFitInMemoryIsReportedNotThrown) {
 
 TEST_F(EdeFile, AnEmptyFileListsNothing) {
   const EdeFileRead read = Load("");
-  EXPECT_EQ(read.state, EdeLoadState::Loaded);
+  EXPECT_EQ(read.load.state, FileState::Loaded);
   EXPECT_FALSE(read.titleLineFound);
   EXPECT_TRUE(read.List_EDE_Var.empty());
 }
@@ -345,7 +345,7 @@ TEST_F(EdeFile, AFileWithoutAHashLineListsNothing) {
     if (line.front() == '#') line.front() = '=';
   }
   const EdeFileRead read = LoadLines(lines);
-  EXPECT_EQ(read.state, EdeLoadState::Loaded);
+  EXPECT_EQ(read.load.state, FileState::Loaded);
   EXPECT_FALSE(read.titleLineFound);
   EXPECT_TRUE(read.List_EDE_Var.empty());
 }

@@ -18,7 +18,7 @@ class ParGenFileRead : public testing::Test {
 
 TEST_F(ParGenFileRead, MissingFileGivesEveryDefault) {
   ParGenRead read = ReadParGen(path);
-  EXPECT_EQ(read.state, XmlLoadState::Missing);
+  EXPECT_EQ(read.load.state, FileState::Missing);
   const CommunicationParameters& p = read.parameters;
   EXPECT_EQ(p[BACnet_Master_Type], "0");
   EXPECT_EQ(p[BACnet_Master_IP4], "10");
@@ -81,9 +81,9 @@ TEST_F(ParGenFileRead, ReorderedAndExtraElementsReadTheSame) {
 
 TEST_F(ParGenFileRead, MalformedFileIsAFailureWithPathAndPosition) {
   ParGenRead read = Read("<Par_Gen>\n<BACnet_Master_Type>1</BACnet_Master_Typ>\n</Par_Gen>");
-  EXPECT_EQ(read.state, XmlLoadState::Failed);
-  EXPECT_NE(read.error.find(path), std::string::npos);
-  EXPECT_NE(read.error.find("line 2"), std::string::npos) << read.error;
+  EXPECT_EQ(read.load.state, FileState::Failed);
+  EXPECT_NE(read.load.error.find(path), std::string::npos);
+  EXPECT_NE(read.load.error.find("line 2"), std::string::npos) << read.load.error;
 }
 
 TEST(ParGenFileWrite, WritesRootCommentAndFortyElementsInOrder) {
@@ -123,6 +123,16 @@ TEST(ParGenFileWrite, ListsAndSwitchesAreWrittenInTheirStoredForm) {
   std::string text = ParGenText(parameters);
   EXPECT_NE(text.find("<BACnet_Master_Type>0</BACnet_Master_Type>"), std::string::npos);
   EXPECT_NE(text.find("<BACnet_Master_EN_GAT>0</BACnet_Master_EN_GAT>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rudoridavu
+
+namespace rudoridavu {
+namespace {
+
+TEST(BaudList, EachRateTextIsItsNumber) {
+  for (std::size_t i = 0; i < kBaudRates.size(); ++i) EXPECT_EQ(kBaudRates[i], std::to_string(kBaudRateValues[i]));
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(ParGenWindow, OkWithValidValuesWritesTheFileAndAccepts) {
   expected[Modbus_TCP_Slave_Port] = "503";
   expected[BACnet_Master_EN_GAT] = expected[BACnet_Master_EN_GAT] == "1" ? "0" : "1";
   const ParGenRead read = ReadParGen(workspace.ParGenPath());
-  EXPECT_EQ(read.state, XmlLoadState::Loaded);
+  EXPECT_EQ(read.load.state, FileState::Loaded);
   EXPECT_EQ(read.parameters, expected);
 }
 
@@ -369,7 +369,7 @@ TEST_F(ParGenWindow, AnUnreadableFileIsReportedAndOnlyReplacedWhenTheUserAgrees)
   answerYes = true;
   Click("Btn_OK");
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(ReadParGen(workspace.ParGenPath()).state, XmlLoadState::Loaded);
+  EXPECT_EQ(ReadParGen(workspace.ParGenPath()).load.state, FileState::Loaded);
 }
 
 TEST_F(ParGenWindow, AFolderOrALinkToNothingInTheFilesPlaceIsReportedWhenTheWindowOpens) {

@@ -33,7 +33,7 @@ class ParGenCompile : public testing::Test {
 
 TEST_F(ParGenCompile, MissingFileKeepsTheInitialImages) {
   Bank1Images images = test::CompileBank1(path);
-  EXPECT_EQ(images.read.fileState, XmlLoadState::Missing);
+  EXPECT_EQ(images.read.load.state, FileState::Missing);
   EXPECT_EQ(images.read.bankType, 0);
   EXPECT_EQ(BytesAt(images.standard, 2044, 4), (Bytes{0x98, 0x16, 0x00, 0x00}));
   EXPECT_EQ(BytesAt(images.esp32, 2044, 4), (Bytes{0xB3, 0x0D, 0x00, 0x00}));
@@ -43,7 +43,7 @@ TEST_F(ParGenCompile, MissingFileKeepsTheInitialImages) {
 
 TEST_F(ParGenCompile, RootOnlyFileGivesEveryFallBack) {
   Bank1Images images = Compile("");
-  EXPECT_EQ(images.read.fileState, XmlLoadState::Loaded);
+  EXPECT_EQ(images.read.load.state, FileState::Loaded);
   EXPECT_EQ(images.read.bankType, 0);
   const test::Bank1Bytes& standard = images.standard;
   EXPECT_EQ(BytesAt(standard, 40, 12), (Bytes{192, 168, 0, 10, 255, 255, 255, 0, 255, 255, 255, 255}));
@@ -82,9 +82,9 @@ TEST_F(ParGenCompile, MalformedFileReportsPathAndPositionAndChangesNothing) {
 
   CommunicationRead read = ApplyCommunicationParameters(path, standard, esp32);
 
-  EXPECT_EQ(read.fileState, XmlLoadState::Failed);
-  EXPECT_NE(read.error.find(path), std::string::npos) << read.error;
-  EXPECT_NE(read.error.find("line 2, column"), std::string::npos) << read.error;
+  EXPECT_EQ(read.load.state, FileState::Failed);
+  EXPECT_NE(read.load.error.find(path), std::string::npos) << read.load.error;
+  EXPECT_NE(read.load.error.find("line 2, column"), std::string::npos) << read.load.error;
   EXPECT_EQ(read.bankType, 0);
   EXPECT_EQ(standard.image, standardBefore.image);
   EXPECT_EQ(esp32.image, esp32Before.image);

@@ -67,7 +67,7 @@ class AccessTablesCompile : public testing::Test {
 
 TEST_F(AccessTablesCompile, ReadRowsThenWriteRowsSkippingDisabledOnes) {
   AccessTablesRead read = ReadText(test::AccessFile({ReadRow(1), ReadRow(2, "N"), ReadRow(3)}, {WriteRow(4)}));
-  EXPECT_EQ(read.fileState, XmlLoadState::Loaded);
+  EXPECT_EQ(read.load.state, FileState::Loaded);
   EXPECT_EQ(read.rowCount, 3u);
   EXPECT_EQ(rows->count, 3u);
   EXPECT_EQ(PositionAt(0), 1u);
@@ -138,7 +138,7 @@ TEST_F(AccessTablesCompile, RowsPastTheLimitAreLeftOut) {
 TEST_F(AccessTablesCompile, MissingFileGivesNoRows) {
   SetTableRowCount(7, standard, esp32);
   AccessTablesRead read = ReadAccessTables(path, 0, *rows, standard, esp32);
-  EXPECT_EQ(read.fileState, XmlLoadState::Missing);
+  EXPECT_EQ(read.load.state, FileState::Missing);
   EXPECT_EQ(read.rowCount, 0u);
   EXPECT_TRUE(TableBank().empty());
   EXPECT_EQ(RowCountInBank1(), std::make_pair(0u, 0u));
@@ -158,9 +158,9 @@ TEST_F(AccessTablesCompile, MalformedFileReportsPathAndPositionAndChangesNothing
   const std::vector<std::uint8_t> firstRow(rows->slots[0].bytes.begin(), rows->slots[0].bytes.end());
 
   AccessTablesRead read = ReadText("<BACnet_Master_Access>\n<BACnet_Read>\n<row Enable=\"Y\"></BACnet_Read>");
-  EXPECT_EQ(read.fileState, XmlLoadState::Failed);
-  EXPECT_NE(read.error.find(path), std::string::npos) << read.error;
-  EXPECT_NE(read.error.find("line 3, column"), std::string::npos) << read.error;
+  EXPECT_EQ(read.load.state, FileState::Failed);
+  EXPECT_NE(read.load.error.find(path), std::string::npos) << read.load.error;
+  EXPECT_NE(read.load.error.find("line 3, column"), std::string::npos) << read.load.error;
   EXPECT_EQ(rows->count, 1u);
   EXPECT_EQ(Bytes(rows->slots[0].bytes.begin(), rows->slots[0].bytes.end()), firstRow);
   EXPECT_EQ(RowCountInBank1(), std::make_pair(1u, 1u));

@@ -143,8 +143,8 @@ TEST_F(LanguageLoad, ReadsUtf8Utf16AndEightBitFiles) {
   for (char c : std::string("STR0 = D\xE9" "but\r\n")) utf16 += std::string{c, '\0'};
   Write("Utf16", utf16);
   for (std::string name : {"Utf8", "Ansi", "Utf16"}) {
-    LanguageLoadResult result = LoadLanguage(table, folder.path(), name);
-    EXPECT_TRUE(result.fileRead);
+    FileLoad result = LoadLanguage(table, folder.path(), name);
+    EXPECT_EQ(result.state, FileState::Loaded);
     EXPECT_EQ(table[0], "D\xC3\xA9" "but") << name;
   }
 }
@@ -175,8 +175,8 @@ TEST_P(LanguageFileName, LoadsTheFileWhateverTheCaseOfItsEnding) {
   test::WriteFile(folder / GetParam().fileName, "STR0 = Anfang");
   StringTable table;
   std::string name = GetParam().language;
-  LanguageLoadResult result = LoadLanguage(table, folder.path(), name);
-  EXPECT_TRUE(result.fileRead) << result.error;
+  FileLoad result = LoadLanguage(table, folder.path(), name);
+  EXPECT_EQ(result.state, FileState::Loaded) << result.error;
   EXPECT_EQ(name, GetParam().loaded);
   EXPECT_EQ(table[0], name == "English" ? "Start" : "Anfang");
 }
@@ -209,8 +209,8 @@ TEST_F(LanguageLoad, MissingLanguageFallsBackToEnglishFile) {
 
 TEST_F(LanguageLoad, MissingEnglishFileLeavesTheDefaults) {
   std::string name = "Klingon";
-  LanguageLoadResult result = LoadLanguage(table, folder.path(), name);
-  EXPECT_TRUE(result.fileRead);
+  FileLoad result = LoadLanguage(table, folder.path(), name);
+  EXPECT_EQ(result.state, FileState::Missing);
   EXPECT_EQ(name, "English");
   EXPECT_EQ(table[0], "Begin");
 }

@@ -80,39 +80,39 @@ TEST(XmlFileLoad, OnlyAPathThatNothingHasIsMissing) {
   struct Case {
     const char* what;
     std::function<void(const std::string& path)> make;
-    XmlLoadState state;
+    FileState state;
   };
   const Case cases[] = {
-      {"nothing", [](const std::string&) {}, XmlLoadState::Missing},
-      {"a file", [](const std::string& path) { test::WriteFile(path, "<Par_Gen/>"); }, XmlLoadState::Loaded},
+      {"nothing", [](const std::string&) {}, FileState::Missing},
+      {"a file", [](const std::string& path) { test::WriteFile(path, "<Par_Gen/>"); }, FileState::Loaded},
       {"a link to a file",
        [](const std::string& path) {
          test::WriteFile(path + ".real", "<Par_Gen/>");
          std::filesystem::create_symlink(path + ".real", path);
        },
-       XmlLoadState::Loaded},
-      {"a folder", [](const std::string& path) { test::MakeFolders(path); }, XmlLoadState::Failed},
+       FileState::Loaded},
+      {"a folder", [](const std::string& path) { test::MakeFolders(path); }, FileState::Failed},
       {"a link to nothing", [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); },
-       XmlLoadState::Failed},
+       FileState::Failed},
       {"a link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
-       XmlLoadState::Failed},
+       FileState::Failed},
   };
   for (const Case& c : cases) {
     test::TempFolder folder;
     const std::string path = folder / "ParGen.xml";
     c.make(path);
     pugi::xml_document doc;
-    const XmlLoad load = LoadXmlFile(path, doc);
+    const FileLoad load = LoadXmlFile(path, doc);
     EXPECT_EQ(load.state, c.state) << c.what;
-    if (load.state == XmlLoadState::Failed) {
+    if (load.state == FileState::Failed) {
       EXPECT_EQ(load.error.find("cannot "), 0u) << c.what << ": " << load.error;
     }
-    EXPECT_EQ(PathExists(path), c.state != XmlLoadState::Missing) << c.what;
+    EXPECT_EQ(PathExists(path), c.state != FileState::Missing) << c.what;
   }
   test::TempFolder folder;
   test::WriteFile(folder / "Site", "a file where a folder should be");
   pugi::xml_document doc;
-  EXPECT_EQ(LoadXmlFile(folder / "Site/ParGen.xml", doc).state, XmlLoadState::Missing);
+  EXPECT_EQ(LoadXmlFile(folder / "Site/ParGen.xml", doc).state, FileState::Missing);
 }
 
 TEST(FolderListing, ListsFoldersOnlyWithoutHiddenOnes) {

@@ -12,8 +12,8 @@ class MalformedXml : public testing::TestWithParam<test::MalformedXmlCase> {};
 TEST_P(MalformedXml, IsRefusedWithLineColumnAndTheParsersWords) {
   const test::MalformedXmlCase& c = GetParam();
   pugi::xml_document doc;
-  XmlLoad load = LoadXmlBytes(c.text, "/p/ParGen.xml", doc);
-  EXPECT_EQ(load.state, XmlLoadState::Failed);
+  FileLoad load = LoadXmlBytes(c.text, "/p/ParGen.xml", doc);
+  EXPECT_EQ(load.state, FileState::Failed);
   EXPECT_EQ(load.error, "/p/ParGen.xml: not well-formed XML at line " + std::to_string(c.line) + ", column " +
                             std::to_string(c.column) + ": " + c.description);
   EXPECT_FALSE(doc.first_child()) << "nothing of a refused file is kept";
@@ -57,8 +57,8 @@ class XmlEncoding : public testing::TestWithParam<EncodingCase> {};
 
 TEST_P(XmlEncoding, ReadsAsUtf8) {
   pugi::xml_document doc;
-  XmlLoad load = LoadXmlBytes(GetParam().bytes, "ParGen.xml", doc);
-  ASSERT_EQ(load.state, XmlLoadState::Loaded) << load.error;
+  FileLoad load = LoadXmlBytes(GetParam().bytes, "ParGen.xml", doc);
+  ASSERT_EQ(load.state, FileState::Loaded) << load.error;
   EXPECT_EQ(ElementText(DocumentElement(doc).child("BACnet_Master_IP_Device_Name")), GetParam().text);
 }
 
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(XmlEncoding, ByteBeyondAsciiInAnEncodingWithoutATableIsRefusedWhereItStands) {
   pugi::xml_document doc;
-  XmlLoad load = LoadXmlBytes(Declared("ISO-8859-15", "Gr\xF6\xDF" "e \xA4"), "ParGen.xml", doc);
-  EXPECT_EQ(load.state, XmlLoadState::Failed);
+  FileLoad load = LoadXmlBytes(Declared("ISO-8859-15", "Gr\xF6\xDF" "e \xA4"), "ParGen.xml", doc);
+  EXPECT_EQ(load.state, FileState::Failed);
   EXPECT_EQ(load.error, "ParGen.xml: not well-formed XML at line 1, column 86: not well-formed (invalid token)");
 }
 
@@ -113,14 +113,14 @@ TEST(XmlEncoding, FaultColumnsCountCharactersAndNoByteOrderMark) {
 
 TEST(XmlTree, HoldsThePrologueAsNodesAndTheRootAsTheDocumentElement) {
   pugi::xml_document doc;
-  XmlLoad load = LoadXmlBytes(
+  FileLoad load = LoadXmlBytes(
       "<?xml version=\"1.0\" standalone=\"yes\"?>\n<!-- made by hand -->\n"
       "<!DOCTYPE Par_Gen [<!ENTITY site \"north\"><!ATTLIST row Enable CDATA \"N\">]>\n"
       "<?editor mode=\"grid\"?>\n<Par_Gen>\n"
       "  <Name>&site; <![CDATA[<&>]]> &#233;</Name>\n  <Blank>  </Blank>\n  <Mixed>  <!--c-->  </Mixed>\n"
       "  <row Empty=\"\"/>\n</Par_Gen>\n<!--SW_VERSION = 1.202-->",
       "ParGen.xml", doc);
-  ASSERT_EQ(load.state, XmlLoadState::Loaded) << load.error;
+  ASSERT_EQ(load.state, FileState::Loaded) << load.error;
 
   std::vector<pugi::xml_node_type> top;
   for (pugi::xml_node node : doc.children()) top.push_back(node.type());
@@ -138,6 +138,21 @@ TEST(XmlTree, HoldsThePrologueAsNodesAndTheRootAsTheDocumentElement) {
   EXPECT_STREQ(root.child("row").attribute("Enable").value(), "N") << "the doctype's default is the parser's answer";
 }
 
+TEST(XmlRoot, IsTakenByTheReadersRuleAndIsEmptyWithoutALoadedFile) {
+  const std::string text = "<!--c--><Par_Gen><?Name pi?><Name>a</Name><Name>b</Name></Par_Gen>";
+  pugi::xml_document doc;
+  EXPECT_EQ(LoadXmlRootBytes(text, "ParGen.xml", doc, FirstNode).root.type(), pugi::node_comment);
+  const XmlRoot file = LoadXmlRootBytes(text, "ParGen.xml", doc);
+  ASSERT_EQ(file.load.state, FileState::Loaded) << file.load.error;
+  EXPECT_STREQ(file.root.name(), "Par_Gen");
+  EXPECT_EQ(ElementText(ElementChild(file.root, "Name")), "a") << "the processing instruction is no element";
+  EXPECT_FALSE(ElementChild(file.root, "Other"));
+
+  const XmlRoot broken = LoadXmlRootBytes("<Par_Gen>", "ParGen.xml", doc, FirstNode);
+  EXPECT_EQ(broken.load.state, FileState::Failed);
+  EXPECT_FALSE(broken.root);
+}
+
 TEST(XmlWrite, ValuesXmlCannotCarryAreWrittenSoThatTheFileReadsBack) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("BACnet_Master_Access");
@@ -146,7 +161,7 @@ TEST(XmlWrite, ValuesXmlCannotCarryAreWrittenSoThatTheFileReadsBack) {
   const std::string text = XmlTextRaw(doc);
 
   pugi::xml_document read;
-  ASSERT_EQ(LoadXmlBytes(text, "BACnet_Master_Access.xml", read).state, XmlLoadState::Loaded) << text;
+  ASSERT_EQ(LoadXmlBytes(text, "BACnet_Master_Access.xml", read).state, FileState::Loaded) << text;
   EXPECT_EQ(ElementText(DocumentElement(read).child("Name")), "abc\xEF\xBF\xBD" "d\xEF\xBF\xBD" "e");
   EXPECT_STREQ(DocumentElement(read).attribute("Mnemonic").value(), "tab\there\nline \xC3\xA9");
   EXPECT_EQ(root.child("Name").text().get(), std::string("a\x01" "b\x1F" "c\xE9" "d\xEF\xBF\xBF" "e"))

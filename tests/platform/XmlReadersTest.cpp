@@ -30,10 +30,10 @@ TEST_P(ReadersOfAMalformedFile, RefuseItAsParGen) {
   test::WriteFile(access, test::ReadFile(kSampleAccess));
 
   ParGenRead read = ReadParGen(parGen);
-  EXPECT_EQ(read.state, XmlLoadState::Failed);
-  EXPECT_EQ(read.error, Refusal(parGen));
+  EXPECT_EQ(read.load.state, FileState::Failed);
+  EXPECT_EQ(read.load.error, Refusal(parGen));
   EXPECT_EQ(read.parameters, CommunicationParameters::Defaults());
-  EXPECT_FALSE(ReadAppBACnetType(parGen));
+  EXPECT_FALSE(ReadParGenBACnetType(parGen));
   EXPECT_EQ(CompileProject(parGen, access).compiled.reason, Refusal(parGen));
 }
 
@@ -42,8 +42,8 @@ TEST_P(ReadersOfAMalformedFile, RefuseItAsTheAccessTables) {
   test::WriteFile(access, GetParam().text);
 
   AccessTablesFileRead read = ReadAccessTablesFile(parGen, access);
-  EXPECT_EQ(read.state, XmlLoadState::Failed);
-  EXPECT_EQ(read.error, Refusal(access));
+  EXPECT_EQ(read.load.state, FileState::Failed);
+  EXPECT_EQ(read.load.error, Refusal(access));
   EXPECT_EQ(read.tables.read[0], BACnet_Read_Row{});
   EXPECT_EQ(CompileProject(parGen, access).compiled.reason, Refusal(access));
 }
@@ -52,8 +52,8 @@ TEST_P(ReadersOfAMalformedFile, RefuseItAsTheSettingsFile) {
   const std::string path = folder / kSettingsFileName;
   test::WriteFile(path, GetParam().text);
   SettingsRead read = ReadSettingsFile(path);
-  EXPECT_EQ(read.state, SettingsFileState::Failed);
-  EXPECT_EQ(read.error, Refusal(path));
+  EXPECT_EQ(read.load.state, FileState::Failed);
+  EXPECT_EQ(read.load.error, Refusal(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Xml, ReadersOfAMalformedFile, testing::ValuesIn(test::MalformedXmlCases()),
@@ -73,7 +73,7 @@ class ReadersAfterAPrologue : public testing::TestWithParam<test::PrologueCase> 
 
 TEST_P(ReadersAfterAPrologue, TakeTheRootElementAndReadTheProjectAsWithoutIt) {
   ParGenRead parameters = ReadParGen(parGen);
-  ASSERT_EQ(parameters.state, XmlLoadState::Loaded) << parameters.error;
+  ASSERT_EQ(parameters.load.state, FileState::Loaded) << parameters.load.error;
   EXPECT_EQ(parameters.parameters, ReadParGen(kSampleParGen).parameters);
   EXPECT_EQ(parameters.parameters[BACnet_Master_IP_Device_Name], "plantgateway");
 
@@ -100,7 +100,7 @@ TEST_P(ReadersAfterAPrologue, LeaveTheSettingsFileWithItsFirstNodeAsTheRoot) {
   const std::string path = folder / kSettingsFileName;
   test::WriteFile(path, GetParam().prologue + SettingsFileText(settings));
   SettingsRead read = ReadSettingsFile(path);
-  EXPECT_EQ(read.state, SettingsFileState::Read) << read.error;
+  EXPECT_EQ(read.load.state, FileState::Loaded) << read.load.error;
   EXPECT_EQ(read.settings.lastIpAddress, StoredSettings{}.lastIpAddress);
 }
 

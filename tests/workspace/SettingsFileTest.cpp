@@ -20,7 +20,7 @@ class SettingsFileRead : public testing::Test {
 
 TEST_F(SettingsFileRead, MissingFileGivesEveryDefault) {
   SettingsRead read = ReadSettingsFile(folder / "Rudoridavu.xml");
-  EXPECT_EQ(read.state, SettingsFileState::Missing);
+  EXPECT_EQ(read.load.state, FileState::Missing);
   EXPECT_EQ(read.settings.projectName, "");
   EXPECT_EQ(read.settings.lastIpAddress, "192.168.2.205");
   EXPECT_EQ(read.settings.languageName, "English");
@@ -31,7 +31,7 @@ TEST_F(SettingsFileRead, MissingFileGivesEveryDefault) {
 
 TEST_F(SettingsFileRead, OnlyTheLanguageSectionGivesDefaultsForTheRest) {
   SettingsRead read = Read("<Conf_Settings><lastlang><language>Italiano</language></lastlang></Conf_Settings>");
-  EXPECT_EQ(read.state, SettingsFileState::Read);
+  EXPECT_EQ(read.load.state, FileState::Loaded);
   EXPECT_EQ(read.settings.languageName, "Italiano");
   EXPECT_EQ(read.settings.lastIpAddress, "192.168.2.205");
   EXPECT_FALSE(read.settings.internetEnabled);
@@ -69,9 +69,9 @@ TEST_F(SettingsFileRead, TextsAreTakenAsTheyStand) {
 
 TEST_F(SettingsFileRead, MalformedFileIsAFailureNamingPathAndPosition) {
   SettingsRead read = Read("<Conf_Settings>\n  <lastproj><projectname>x</lastproj>\n");
-  EXPECT_EQ(read.state, SettingsFileState::Failed);
-  EXPECT_NE(read.error.find("Rudoridavu.xml"), std::string::npos);
-  EXPECT_NE(read.error.find("line 2"), std::string::npos);
+  EXPECT_EQ(read.load.state, FileState::Failed);
+  EXPECT_NE(read.load.error.find("Rudoridavu.xml"), std::string::npos);
+  EXPECT_NE(read.load.error.find("line 2"), std::string::npos);
   EXPECT_EQ(read.settings.languageName, "English");
 }
 
