@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   pugi::xml_document parGen;
   pugi::xml_document access;
-  if (!parGen.load_file((dir + "/ParGen.xml").c_str()) || !access.load_file((dir + "/BACnet_Master_Access.xml").c_str())) {
+  if (!parGen.load_file((dir + "/ParGen.xml").c_str()) ||
+      !access.load_file((dir + "/BACnet_Master_Access.xml").c_str())) {
     return 2;
   }
   const std::size_t rows = RowsOf(access);

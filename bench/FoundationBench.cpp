@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
-#include "workspace/Workspace.h"
 #include "i18n/LanguageFile.h"
 #include "i18n/StringTable.h"
+#include "workspace/Workspace.h"
 
 namespace {
 

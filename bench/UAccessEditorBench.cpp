@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "workspace/ConfigurationProjects.h"
 #include "app/UApplicationWindows.h"
-#include "workspace/Workspace.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/UBACnetAccess.h"
 #include "comm/ParGenFile.h"
 #include "i18n/StringTable.h"
+#include "workspace/ConfigurationProjects.h"
+#include "workspace/Workspace.h"
 
 namespace {
 
@@ -23,12 +23,47 @@ AccessTables FullTables() {
   AccessTables tables;
   for (std::size_t i = 0; i < kTableRows; ++i) {
     const std::string n = std::to_string(i);
-    tables.read[i] = {"Y", "192.168.10." + std::to_string(i % 250), "Analog Input", n, "Present Value (85)", "4", "Y",
-                      "1200", "6", "0,0,0,0,0," + std::to_string(i % 250), "1000", "3",
-                      std::to_string(4 * (i % 512)), "0", "N", "Y", "0.1", "Room temperature of zone " + n};
-    tables.write[i] = {"Y", "192.168.10." + std::to_string(i % 250), "Analog Output", "Real", n, "Present Value (85)",
-                       "8", "4", "Y", "1200", "6", "0,0,0,0,0," + std::to_string(i % 250), "Y", "N", "Y", "1000",
-                       "3", std::to_string(4 * (i % 512)), "0", "N", "Y", "0.1", "Setpoint " + n};
+    tables.read[i] = {"Y",
+                      "192.168.10." + std::to_string(i % 250),
+                      "Analog Input",
+                      n,
+                      "Present Value (85)",
+                      "4",
+                      "Y",
+                      "1200",
+                      "6",
+                      "0,0,0,0,0," + std::to_string(i % 250),
+                      "1000",
+                      "3",
+                      std::to_string(4 * (i % 512)),
+                      "0",
+                      "N",
+                      "Y",
+                      "0.1",
+                      "Room temperature of zone " + n};
+    tables.write[i] = {"Y",
+                       "192.168.10." + std::to_string(i % 250),
+                       "Analog Output",
+                       "Real",
+                       n,
+                       "Present Value (85)",
+                       "8",
+                       "4",
+                       "Y",
+                       "1200",
+                       "6",
+                       "0,0,0,0,0," + std::to_string(i % 250),
+                       "Y",
+                       "N",
+                       "Y",
+                       "1000",
+                       "3",
+                       std::to_string(4 * (i % 512)),
+                       "0",
+                       "N",
+                       "Y",
+                       "0.1",
+                       "Setpoint " + n};
   }
   return tables;
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/UApplicationWindows.h"
-#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
+#include "workspace/Workspace.h"
 
 namespace {
 

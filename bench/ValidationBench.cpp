@@ -12,11 +12,47 @@ rudoridavu::AccessTables FullTables() {
   for (std::size_t i = 0; i < rudoridavu::kTableRows; ++i) {
     const std::string n = std::to_string(i);
     rudoridavu::BACnet_Read_Row& r = tables.read[i];
-    r = {"Y", "192.168.0." + std::to_string(i % 250 + 1), "Analog Input", n, "Present Value (85)", "4", "Y", "5",
-         "M3", "10, 20, 30", "1000", "3", std::to_string(i * 4), "0", "N", "Y", "0,5", "Sensor " + n};
+    r = {"Y",
+         "192.168.0." + std::to_string(i % 250 + 1),
+         "Analog Input",
+         n,
+         "Present Value (85)",
+         "4",
+         "Y",
+         "5",
+         "M3",
+         "10, 20, 30",
+         "1000",
+         "3",
+         std::to_string(i * 4),
+         "0",
+         "N",
+         "Y",
+         "0,5",
+         "Sensor " + n};
     rudoridavu::BACnet_Write_Row& w = tables.write[i];
-    w = {"Y", "192.168.0." + std::to_string(i % 250 + 1), "Analog Value", "Real", n, "Present Value (85)", "8", "4",
-         "Y", "7", "6", "192.168.1.15:47808", "Y", "N", "Y", "60000", "3", std::to_string(i * 4), "0", "N", "Y", "0.1",
+    w = {"Y",
+         "192.168.0." + std::to_string(i % 250 + 1),
+         "Analog Value",
+         "Real",
+         n,
+         "Present Value (85)",
+         "8",
+         "4",
+         "Y",
+         "7",
+         "6",
+         "192.168.1.15:47808",
+         "Y",
+         "N",
+         "Y",
+         "60000",
+         "3",
+         std::to_string(i * 4),
+         "0",
+         "N",
+         "Y",
+         "0.1",
          "Set point " + n};
   }
   return tables;

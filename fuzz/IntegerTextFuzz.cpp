@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = fuzz::BytesOf(data, size);
   const std::optional<std::int32_t> narrow = ReadInteger(text);
   const std::optional<std::int64_t> wide = ReadInteger64(text);
-  const bool fits = wide && *wide >= std::numeric_limits<std::int32_t>::min() &&
-                    *wide <= std::numeric_limits<std::int32_t>::max();
+  const bool fits =
+      wide && *wide >= std::numeric_limits<std::int32_t>::min() && *wide <= std::numeric_limits<std::int32_t>::max();
   fuzz::Require(narrow.has_value() == fits, "a 32-bit number is a 64-bit number that fits");
   if (narrow) fuzz::Require(*narrow == *wide, "both readers give the same value");
   if (wide) {

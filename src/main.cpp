@@ -1,9 +1,9 @@
 #include <QApplication>
 
 #include "app/UApplicationWindows.h"
-#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "ui/UiStyle.h"
+#include "workspace/Workspace.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // From the bottom up; ui/ is beside the stack, for window files only.
-constexpr std::array kStack = {"platform", "text",     "i18n", "workspace", "comm",
-                               "bacnet",   "compiler", "update", "app",     "cli"};
+constexpr std::array kStack = {"platform", "text",     "i18n",   "workspace", "comm",
+                               "bacnet",   "compiler", "update", "app",       "cli"};
 
 int Rank(const std::string& folder) {
   auto found = std::find(kStack.begin(), kStack.end(), folder);

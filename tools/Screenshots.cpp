@@ -11,11 +11,11 @@
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/USoftOptions.h"
-#include "workspace/Workspace.h"
 #include "bacnet/UBACnetAccess.h"
 #include "bacnet/UImportEDEFile.h"
 #include "comm/UParGen.h"
 #include "i18n/StringTable.h"
+#include "workspace/Workspace.h"
 
 namespace {
 

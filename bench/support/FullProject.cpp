@@ -113,8 +113,7 @@ std::string AccessText() {
 
 }  // namespace
 
-FullProject::FullProject()
-    : dir(MakeFolder()), parGen(dir + "/ParGen.xml"), access(dir + "/BACnet_Master_Access.xml") {
+FullProject::FullProject() : dir(MakeFolder()), parGen(dir + "/ParGen.xml"), access(dir + "/BACnet_Master_Access.xml") {
   std::filesystem::create_directories(dir + "/bin");
   WriteText(parGen, ParGenText());
   WriteText(access, AccessText());

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "workspace/Workspace.h"
 #include "i18n/LanguageFile.h"
 #include "i18n/StringTable.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu {
 

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include "BuildSettings.h"
-#include "BuildSettings.h"
 #include "ui/LightButton.h"
 #include "ui/UiStyle.h"
 

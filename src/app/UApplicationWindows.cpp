@@ -27,9 +27,9 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
   windows_.newProject = new TFNew_Project(workspace, texts, main);
   windows_.openConf = new TFOpenConf(workspace, texts, main);
   windows_.about = new TFAbout(main, services.openUrl);
-  windows_.softOptions = new TFSoftOptions(workspace, texts, services.checkVersion,
-                                           [main] { main->Change_Language(); },
-                                           ui::Q(DownloadPageUrl(build::kMakerUrl)), main);
+  windows_.softOptions = new TFSoftOptions(
+      workspace, texts, services.checkVersion, [main] { main->Change_Language(); },
+      ui::Q(DownloadPageUrl(build::kMakerUrl)), main);
   if (services.openUrl) windows_.softOptions->SetUrlOpener(services.openUrl);
   auto* parGen = new TFParGen(workspace, texts, main);
   windows_.parGen = parGen;
@@ -44,8 +44,8 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
   windows_.deviceUpdate = bootTcp;
 
   // The EDE import window is left out: it keeps the texts of the start-up language.
-  windows_.languageOrder = {main,   windows_.newProject, windows_.openConf, windows_.softOptions,
-                            parGen, accessEditor,        bootTcp};
+  windows_.languageOrder = {main,   windows_.newProject, windows_.openConf, windows_.softOptions, parGen, accessEditor,
+                            bootTcp};
   main->SetStepWindows(windows_);
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/URudoridavueFirmWare.h"
-#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu {
 

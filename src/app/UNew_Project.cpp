@@ -7,12 +7,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "workspace/ConfigurationProjects.h"
 #include "ui/Dialogs.h"
 #include "ui/LightButton.h"
-#include "ui/TitledDialogLayout.h"
 #include "ui/TitlePanel.h"
+#include "ui/TitledDialogLayout.h"
 #include "ui/UiStyle.h"
+#include "workspace/ConfigurationProjects.h"
 
 namespace rudoridavu {
 

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "ui/LanguageAware.h"
+#include "workspace/Workspace.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "ui/LanguageAware.h"
+#include "workspace/Workspace.h"
 
 class QLabel;
 class QListWidget;

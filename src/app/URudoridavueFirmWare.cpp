@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 
 #include "BuildSettings.h"
-#include "workspace/ConfigurationProjects.h"
-#include "BuildSettings.h"
 #include "app/UAbout.h"
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
@@ -16,6 +14,7 @@
 #include "compiler/CompileProject.h"
 #include "ui/Dialogs.h"
 #include "ui/UiStyle.h"
+#include "workspace/ConfigurationProjects.h"
 
 namespace rudoridavu {
 namespace {
@@ -117,8 +116,8 @@ void TFRudoridavueFirmWare::LayOut() {
     QFont font = button->font();
     font.setPixelSize(22);
     button->setFont(font);
-    button->setStyleSheet(button->styleSheet().replace(QStringLiteral("text-align: left;"),
-                                                       QStringLiteral("text-align: center;")));
+    button->setStyleSheet(
+        button->styleSheet().replace(QStringLiteral("text-align: left;"), QStringLiteral("text-align: center;")));
   }
 
   for (ui::LightButton* button :

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/UVersionCheckRunner.h"
-#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "platform/ProgramStart.h"
 #include "ui/LanguageAware.h"
 #include "ui/LightButton.h"
 #include "ui/TitlePanel.h"
+#include "workspace/Workspace.h"
 
 class QDialog;
 
@@ -25,8 +25,8 @@ class TFSoftOptions;
 
 // What the main window reaches beyond itself; tests replace each with a fake.
 struct MainWindowServices {
-  VersionCheck checkVersion;                                // the version query; may block, runs off the UI thread
-  std::function<void(const QString&)> openUrl;              // the system's default handler
+  VersionCheck checkVersion;                    // the version query; may block, runs off the UI thread
+  std::function<void(const QString&)> openUrl;  // the system's default handler
   // Start_Program: starts a program and waits for it, the given window showing that it waits.
   std::function<ProgramWait(QWidget*, const std::string&, const std::vector<std::string>&, int)> startProgram;
 };
@@ -37,9 +37,9 @@ struct StepWindows {
   TFOpenConf* openConf = nullptr;
   TFAbout* about = nullptr;
   TFSoftOptions* softOptions = nullptr;
-  QDialog* parGen = nullptr;         // "Set Communication"
-  QDialog* accessEditor = nullptr;   // "Set BACnet Access"
-  QDialog* deviceUpdate = nullptr;   // shown after a good compile
+  QDialog* parGen = nullptr;        // "Set Communication"
+  QDialog* accessEditor = nullptr;  // "Set BACnet Access"
+  QDialog* deviceUpdate = nullptr;  // shown after a good compile
   // Every window with texts, in the order a language change reaches them.
   std::vector<ui::LanguageAware*> languageOrder;
 };

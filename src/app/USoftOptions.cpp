@@ -281,8 +281,7 @@ void TFSoftOptions::Update_CheckBox() {
 }
 
 bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     for (std::size_t k = 0; k < I_L.size(); ++k) {
       if (watched == I_L[k] || watched == L_L[k]) {
         LangClick(static_cast<int>(k) + 1);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/UVersionCheckRunner.h"
-#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "ui/LanguageAware.h"
+#include "workspace/Workspace.h"
 
 class QCheckBox;
 class QLabel;

@@ -7,8 +7,7 @@
 
 namespace rudoridavu {
 
-VersionCheckRunner::VersionCheckRunner(QObject* owner, VersionCheck check)
-    : owner_(owner), check_(std::move(check)) {}
+VersionCheckRunner::VersionCheckRunner(QObject* owner, VersionCheck check) : owner_(owner), check_(std::move(check)) {}
 
 VersionCheckRunner::~VersionCheckRunner() {
   if (thread_ == nullptr) return;

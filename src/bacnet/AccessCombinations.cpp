@@ -79,9 +79,12 @@ constexpr int kMaxNumByte = 255;
 bool InScope(const PropertyRule& rule, int objectType) {
   const bool listed = std::ranges::find(rule.types, objectType) != rule.types.end();
   switch (rule.scope) {
-    case Scope::EveryType: return true;
-    case Scope::AllBut: return !listed;
-    case Scope::Only: return listed;
+    case Scope::EveryType:
+      return true;
+    case Scope::AllBut:
+      return !listed;
+    case Scope::Only:
+      return listed;
   }
   return false;
 }

@@ -18,16 +18,8 @@ struct PresentValueSize {
 // The object types whose Present Value size the hint names; the others
 // (the values, the life safety objects, bit strings) show none.
 constexpr PresentValueSize kPresentValueSizes[] = {
-    {kAccumulator, 4},
-    {kMultiStateInput, 4},
-    {kMultiStateOutput, 4},
-    {kAnalogInput, 4},
-    {kAnalogOutput, 4},
-    {kIntegerValue, 4},
-    {kPositiveIntegerValue, 4},
-    {kBinaryInput, 1},
-    {kBinaryOutput, 1},
-    {kLargeAnalogValue, 8},
+    {kAccumulator, 4},  {kMultiStateInput, 4},      {kMultiStateOutput, 4}, {kAnalogInput, 4},  {kAnalogOutput, 4},
+    {kIntegerValue, 4}, {kPositiveIntegerValue, 4}, {kBinaryInput, 1},      {kBinaryOutput, 1}, {kLargeAnalogValue, 8},
 };
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "text/TextTrim.h"
 #include "comm/CommunicationParameters.h"
+#include "text/TextTrim.h"
 
 namespace rudoridavu {
 

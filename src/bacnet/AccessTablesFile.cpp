@@ -10,7 +10,6 @@
 namespace rudoridavu {
 namespace {
 
-
 // Only elements are rows: comments and the blanks between rows are not.
 template <typename Row>
 void ReadRows(pugi::xml_node section, std::span<const RowAttribute<Row>> attributes, std::vector<Row>& rows) {
@@ -69,7 +68,8 @@ std::string AccessTablesText(const AccessTables& tables) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child(kAccessRootName);
   doc.append_child(pugi::node_comment).set_value(kVersionComment);
-  WriteRows<BACnet_Read_Row>(root.append_child(kReadSectionName), ReadRowAttributes(), tables.read, tables.App_BACnet_Type);
+  WriteRows<BACnet_Read_Row>(root.append_child(kReadSectionName), ReadRowAttributes(), tables.read,
+                             tables.App_BACnet_Type);
   WriteRows<BACnet_Write_Row>(root.append_child(kWriteSectionName), WriteRowAttributes(), tables.write,
                               tables.App_BACnet_Type);
   return XmlTextRaw(doc);

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-#include "text/IpText.h"
-#include "text/RealText.h"
 #include "bacnet/BACnetNames.h"
 #include "text/FlagText.h"
 #include "text/IntegerText.h"
+#include "text/IpText.h"
+#include "text/RealText.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {
@@ -116,9 +116,12 @@ bool DecimalIn(std::string_view text, std::int64_t min, std::int64_t max) {
 std::optional<int> KeyFault(std::string_view key, int appBACnetType, int ipSlot, int slaveIdSlot) {
   IpBytes bytes{};
   switch (appBACnetType) {
-    case AppBACnetIP: return FailsUnless(ReadIpAddressAsTyped(key, bytes), ipSlot);
-    case AppBACnetMSTP: return FailsUnless(DecimalIn(key, 0, kMaxSlaveId), slaveIdSlot);
-    default: return std::nullopt;
+    case AppBACnetIP:
+      return FailsUnless(ReadIpAddressAsTyped(key, bytes), ipSlot);
+    case AppBACnetMSTP:
+      return FailsUnless(DecimalIn(key, 0, kMaxSlaveId), slaveIdSlot);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -126,10 +129,14 @@ std::optional<int> NumberedLengthFault(std::int64_t length, std::string_view add
   IpBytes bytes{};
   std::uint16_t port = 0;
   switch (length) {
-    case 1: return FailsUnless(DecimalIn(address, 0, kMaxByte), slots.byteAddress);
-    case 2: return FailsUnless(DecimalIn(address, 1, kMaxWord), slots.wordAddress);
-    case 6: return FailsUnless(ReadIpEndpoint(TrimSpaces(address), bytes, port), slots.endpoint);
-    default: return slots.length;
+    case 1:
+      return FailsUnless(DecimalIn(address, 0, kMaxByte), slots.byteAddress);
+    case 2:
+      return FailsUnless(DecimalIn(address, 1, kMaxWord), slots.wordAddress);
+    case 6:
+      return FailsUnless(ReadIpEndpoint(TrimSpaces(address), bytes, port), slots.endpoint);
+    default:
+      return slots.length;
   }
 }
 
@@ -196,12 +203,18 @@ std::optional<Fault> Evaluate(const RowCheck<Row>& check, const Row& row, Access
       return AsFault(KeyFault(TrimSpaces(KeyField(row, appBACnetType)), appBACnetType, check.slot, check.otherSlot));
     case Step::ObjectType:
       return AsFault(FailsUnless(Check_Object_Type(row.*check.field, table).has_value(), check.slot));
-    case Step::Range: return AsFault(FailsUnless(DecimalIn(row.*check.field, check.min, check.max), check.slot));
-    case Step::Property: return AsFault(PropertyFault(check, row, table));
-    case Step::DataType: return DataTypeFault(check, row, table);
-    case Step::NumByte: return NumByteFault(check, row);
-    case Step::Destination: return AsFault(DestinationFault(row, table));
-    case Step::Factor: return AsFault(FailsUnless(ParseRealText(row.*check.field, factor), check.slot));
+    case Step::Range:
+      return AsFault(FailsUnless(DecimalIn(row.*check.field, check.min, check.max), check.slot));
+    case Step::Property:
+      return AsFault(PropertyFault(check, row, table));
+    case Step::DataType:
+      return DataTypeFault(check, row, table);
+    case Step::NumByte:
+      return NumByteFault(check, row);
+    case Step::Destination:
+      return AsFault(DestinationFault(row, table));
+    case Step::Factor:
+      return AsFault(FailsUnless(ParseRealText(row.*check.field, factor), check.slot));
   }
   return std::nullopt;
 }

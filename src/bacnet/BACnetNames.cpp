@@ -42,9 +42,9 @@ constexpr PropertyName kProperties[] = {
 };
 
 constexpr DataTypeName kDataTypes[] = {
-    {"Null", 0},        {"Boolean", 1},      {"Unsigned Int", 2},     {"Signed Int", 3}, {"Real", 4},
-    {"Double", 5},      {"Octet String", 6}, {"Character String", 7}, {"Bit String", 8}, {"Enumerated", 9},
-    {"Date", 10},       {"Time", 11},        {"Object ID", 12},
+    {"Null", 0},   {"Boolean", 1},      {"Unsigned Int", 2},     {"Signed Int", 3}, {"Real", 4},
+    {"Double", 5}, {"Octet String", 6}, {"Character String", 7}, {"Bit String", 8}, {"Enumerated", 9},
+    {"Date", 10},  {"Time", 11},        {"Object ID", 12},
 };
 
 template <typename Entry>
@@ -81,12 +81,8 @@ std::span<const ObjectTypeName> ObjectTypeNames() { return kObjectTypes; }
 std::span<const PropertyName> PropertyNames() { return kProperties; }
 std::span<const DataTypeName> DataTypeNames() { return kDataTypes; }
 
-std::vector<std::string> ReadObjectTypeList() {
-  return ListOf(ObjectTypeNames(), &ObjectTypeName::readListPosition);
-}
-std::vector<std::string> WriteObjectTypeList() {
-  return ListOf(ObjectTypeNames(), &ObjectTypeName::writeListPosition);
-}
+std::vector<std::string> ReadObjectTypeList() { return ListOf(ObjectTypeNames(), &ObjectTypeName::readListPosition); }
+std::vector<std::string> WriteObjectTypeList() { return ListOf(ObjectTypeNames(), &ObjectTypeName::writeListPosition); }
 std::vector<std::string> ReadPropertyList() { return ListOf(PropertyNames(), &PropertyName::readListPosition); }
 std::vector<std::string> WritePropertyList() { return ListOf(PropertyNames(), &PropertyName::writeListPosition); }
 std::vector<std::string> DataTypeList() {

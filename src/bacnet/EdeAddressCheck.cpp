@@ -1,8 +1,8 @@
 #include "bacnet/EdeAddressCheck.h"
 
-#include "text/IpText.h"
 #include "bacnet/AccessRows.h"
 #include "text/IntegerText.h"
+#include "text/IpText.h"
 
 namespace rudoridavu {
 namespace {
@@ -31,9 +31,12 @@ std::optional<CheckFault> FaultUnless(bool passes, int slot, const StringTable& 
 std::optional<CheckFault> CheckEdeDeviceAddress(std::string_view address, int App_BACnet_Type,
                                                 const StringTable& texts) {
   switch (App_BACnet_Type) {
-    case AppBACnetIP: return FaultUnless(IsIpAddress(address), kIpAddressSlot, texts);
-    case AppBACnetMSTP: return FaultUnless(IsSlaveId(address), kSlaveIdSlot, texts);
-    default: return std::nullopt;
+    case AppBACnetIP:
+      return FaultUnless(IsIpAddress(address), kIpAddressSlot, texts);
+    case AppBACnetMSTP:
+      return FaultUnless(IsSlaveId(address), kSlaveIdSlot, texts);
+    default:
+      return std::nullopt;
   }
 }
 

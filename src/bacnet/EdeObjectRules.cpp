@@ -12,9 +12,8 @@ namespace {
 
 // The types whose present value can be written when the file leaves it open.
 constexpr BACnetObjectType kCommandableTypes[] = {
-    kAnalogOutput,    kAnalogValue,     kBinaryOutput, kBinaryValue,      kMultiStateOutput,
-    kMultiStateValue, kAccessDoor,      kIntegerValue, kLargeAnalogValue, kPositiveIntegerValue,
-    kLightingOutput,
+    kAnalogOutput, kAnalogValue,  kBinaryOutput,     kBinaryValue,          kMultiStateOutput, kMultiStateValue,
+    kAccessDoor,   kIntegerValue, kLargeAnalogValue, kPositiveIntegerValue, kLightingOutput,
 };
 
 }  // namespace

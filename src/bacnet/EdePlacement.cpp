@@ -164,7 +164,8 @@ EdePlacementResult PlaceEdeObjects(AccessTables& tables, std::span<const TBACnet
       if (!object.import) continue;
       const int numByte = Get_NumByte_EDE(TypeCode(object.object_type));
       if (object.read) PlaceRow(tables.read, read, ReadRowFor(object, settings, read.position), numByte, integrity);
-      if (object.write) PlaceRow(tables.write, write, WriteRowFor(object, settings, write.position), numByte, integrity);
+      if (object.write)
+        PlaceRow(tables.write, write, WriteRowFor(object, settings, write.position), numByte, integrity);
     }
     result.readAdded = readNeeded;
     result.writeAdded = writeNeeded;

@@ -10,11 +10,16 @@ constexpr int kOnlyReadSlot = 714;
 
 bool TBACnet_Var::*FlagOf(EdeFlag flag) {
   switch (flag) {
-    case EdeFlag::Import: return &TBACnet_Var::import;
-    case EdeFlag::Read: return &TBACnet_Var::read;
-    case EdeFlag::Write: return &TBACnet_Var::write;
-    case EdeFlag::Swap_Read: return &TBACnet_Var::Swap_Read;
-    case EdeFlag::Swap_Write: return &TBACnet_Var::Swap_Write;
+    case EdeFlag::Import:
+      return &TBACnet_Var::import;
+    case EdeFlag::Read:
+      return &TBACnet_Var::read;
+    case EdeFlag::Write:
+      return &TBACnet_Var::write;
+    case EdeFlag::Swap_Read:
+      return &TBACnet_Var::Swap_Read;
+    case EdeFlag::Swap_Write:
+      return &TBACnet_Var::Swap_Write;
   }
   return &TBACnet_Var::import;
 }

@@ -9,8 +9,17 @@ namespace {
 
 using ui::CellEditor;
 
-enum class CellList { None, ReadObjectTypes, WriteObjectTypes, ReadProperties, WriteProperties, DataTypes,
-                      DestinationLengths, Positions, StartBits };
+enum class CellList {
+  None,
+  ReadObjectTypes,
+  WriteObjectTypes,
+  ReadProperties,
+  WriteProperties,
+  DataTypes,
+  DestinationLengths,
+  Positions,
+  StartBits
+};
 
 template <class Row>
 struct AccessColumn {
@@ -126,8 +135,12 @@ std::vector<ui::GridColumn<Row>> Columns(const AccessColumn<Row> (&table)[N], co
   std::vector<ui::GridColumn<Row>> columns;
   columns.reserve(N);
   for (const AccessColumn<Row>& c : table) {
-    columns.push_back({.header = texts[c.slot], .field = c.field, .editor = c.editor, .items = Items(c.list),
-                       .width = c.width, .hint = {}});
+    columns.push_back({.header = texts[c.slot],
+                       .field = c.field,
+                       .editor = c.editor,
+                       .items = Items(c.list),
+                       .width = c.width,
+                       .hint = {}});
   }
   return columns;
 }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <span>
 
-#include "ui/GridRows.h"
 #include "bacnet/AccessHints.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/AccessValidation.h"
@@ -18,6 +17,7 @@
 #include "bacnet/UImportEDEFile.h"
 #include "platform/Folders.h"
 #include "ui/Dialogs.h"
+#include "ui/GridRows.h"
 #include "ui/LightButton.h"
 #include "ui/TableGrid.h"
 #include "ui/TitlePanel.h"
@@ -263,9 +263,9 @@ void TFBACnetAccess::Btn_Import_CSVClick() {
   FImportEDEFile->EDE_File = path;
   if (ui::RunModal(FImportEDEFile) != QDialog::Accepted) return;
 
-  const EdePlacementResult placed =
-      PlaceEdeObjects(Tables, FImportEDEFile->List_EDE_Var,
-                      {FImportEDEFile->Melcohit, FImportEDEFile->DeviceAddress(), FImportEDEFile->RegistersIntegrity()});
+  const EdePlacementResult placed = PlaceEdeObjects(
+      Tables, FImportEDEFile->List_EDE_Var,
+      {FImportEDEFile->Melcohit, FImportEDEFile->DeviceAddress(), FImportEDEFile->RegistersIntegrity()});
   if (!placed.Placed()) {
     ui::ShowError(this, ui::Q(EdeImportRefusal(texts_, placed)));
     return;

@@ -3,10 +3,10 @@
 #include <QDialog>
 #include <optional>
 
-#include "workspace/Workspace.h"
 #include "bacnet/AccessRows.h"
 #include "i18n/StringTable.h"
 #include "ui/LanguageAware.h"
+#include "workspace/Workspace.h"
 
 class QPushButton;
 class QTabWidget;

@@ -78,8 +78,7 @@ TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
   Btn_Select_All = new ui::LightButton(QStringLiteral("Btn_Select_All"), ui::kStepYellow, this);
   Btn_Unselect_All = new ui::LightButton(QStringLiteral("Btn_Unselect_All"), ui::kStepYellow, this);
 
-  QBoxLayout* controls =
-      ui::LayOutTitledDialog(this, Title, Btn_OK, Btn_Cancel, {Btn_Select_All, Btn_Unselect_All});
+  QBoxLayout* controls = ui::LayOutTitledDialog(this, Title, Btn_OK, Btn_Cancel, {Btn_Select_All, Btn_Unselect_All});
   auto* addressRow = new QHBoxLayout;
   addressRow->addWidget(L_Address);
   addressRow->addWidget(E_Address, 1);
@@ -96,8 +95,7 @@ TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
   preview_ = Show_Data_in_Grid({});
   SG_EDE->SetRows(preview_, std::move(columns));
   SG_EDE->SetCheckVeto([this](int row, int column, bool ticked) { return CheckBoxClicked(row, column, ticked); });
-  connect(SG_EDE->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-          &TFImportEDEFile::HeaderDoubleClicked);
+  connect(SG_EDE->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &TFImportEDEFile::HeaderDoubleClicked);
 
   connect(Btn_OK, &QPushButton::clicked, this, &TFImportEDEFile::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);

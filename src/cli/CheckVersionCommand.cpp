@@ -42,7 +42,8 @@ int RunCheckVersion(const CLI::App& parser, const CheckVersionOptions& options) 
   if (!parser.remaining().empty()) return UsageError("unexpected argument " + parser.remaining().front());
   if (options.baseUrls.size() > 1) return UsageError("--base-url given more than once");
   const std::string baseUrl = options.baseUrls.empty() ? build::kMakerUrl : options.baseUrls.front();
-  if (!IsBaseUrl(baseUrl)) return UsageError("--base-url needs an http:// or https:// address, not \"" + baseUrl + "\"");
+  if (!IsBaseUrl(baseUrl))
+    return UsageError("--base-url needs an http:// or https:// address, not \"" + baseUrl + "\"");
 
   CurlHttpClient http(VersionCheckUserAgent());
   const VersionCheckResult result = Check_Version(http, baseUrl);

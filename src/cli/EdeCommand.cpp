@@ -4,8 +4,8 @@
 #include "bacnet/AccessValidation.h"
 #include "bacnet/EdeAddressCheck.h"
 #include "bacnet/EdeFile.h"
-#include "bacnet/EdePreview.h"
 #include "bacnet/EdePlacement.h"
+#include "bacnet/EdePreview.h"
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
 
@@ -79,9 +79,8 @@ int RunEdeList(const CliContext& context, const std::string& file) {
   if (!ede) return kFileError;
   Json objects = Json::array();
   for (const TBACnet_Var& object : ede->List_EDE_Var) objects.push_back(ObjectJson(object));
-  PrintJson(Json{{"melcohit", ede->Melcohit},
-                 {"separator", std::string(1, ede->separator)},
-                 {"objects", std::move(objects)}});
+  PrintJson(Json{
+      {"melcohit", ede->Melcohit}, {"separator", std::string(1, ede->separator)}, {"objects", std::move(objects)}});
   return kSuccess;
 }
 

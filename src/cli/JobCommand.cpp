@@ -1,4 +1,3 @@
-#include "workspace/Workspace.h"
 #include "cli/CliCommon.h"
 #include "cli/ProjectFiles.h"
 #include "platform/Folders.h"
@@ -7,6 +6,7 @@
 #include "update/ReachabilityCheck.h"
 #include "update/UpdateJob.h"
 #include "update/UpdateToolReport.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu::cli {
 namespace {

@@ -51,7 +51,8 @@ int RunSet(CliContext& context, const ParamsOptions& options) {
     std::string name = assignment.substr(0, equals);
     std::optional<CommSetting> setting = CommSettingNamed(name);
     if (equals == std::string::npos || !setting) {
-      PrintError("params set: unknown setting \"" + name + "\" (expected NAME=VALUE with an element name of ParGen.xml)");
+      PrintError("params set: unknown setting \"" + name +
+                 "\" (expected NAME=VALUE with an element name of ParGen.xml)");
       return kUsage;
     }
     std::string value = assignment.substr(equals + 1);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "workspace/Workspace.h"
 #include "platform/Folders.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu::cli {
 

@@ -1,6 +1,6 @@
-#include "workspace/Workspace.h"
 #include "cli/CliCommon.h"
 #include "platform/Folders.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu::cli {
 namespace {

@@ -1,6 +1,6 @@
-#include "workspace/Workspace.h"
 #include "cli/CliCommon.h"
 #include "i18n/LanguageFile.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu::cli {
 namespace {
@@ -32,7 +32,8 @@ int RunStrings(CliContext& context, const StringsOptions& options) {
 
 void AddStringsCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands) {
   auto options = std::make_shared<StringsOptions>();
-  CLI::App* parser = app.add_subcommand("strings", "Print the 3000 UI texts and the added messages as the start-up loads them");
+  CLI::App* parser =
+      app.add_subcommand("strings", "Print the 3000 UI texts and the added messages as the start-up loads them");
   parser->add_option("--app-dir", options->appDir, "Application folder whose LANGUAGE folder holds the language files");
   parser->add_option("--language", options->language, "Language to load (default English)");
   commands.push_back({parser, [&context, options] { return RunStrings(context, *options); }});

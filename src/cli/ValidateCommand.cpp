@@ -16,7 +16,8 @@ int RunValidate(CliContext& context, const std::string& projectDir) {
     PrintError(read.load.error);
     return kFileError;
   }
-  if (std::optional<CheckFault> fault = Controllo_Dati(read.parameters, context.texts)) return PrintRefusal(fault->text);
+  if (std::optional<CheckFault> fault = Controllo_Dati(read.parameters, context.texts))
+    return PrintRefusal(fault->text);
 
   std::optional<AccessTables> tables = LoadAccessTables(context, projectDir);
   if (!tables) return kFileError;
@@ -30,7 +31,8 @@ int RunValidate(CliContext& context, const std::string& projectDir) {
 
 void AddValidateCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands) {
   auto projectDir = std::make_shared<std::string>();
-  CLI::App* parser = app.add_subcommand("validate", "Run the checks of the communication settings and the BACnet tables");
+  CLI::App* parser =
+      app.add_subcommand("validate", "Run the checks of the communication settings and the BACnet tables");
   parser->add_option("PROJECT_DIR", *projectDir, "Configuration folder")->required();
   commands.push_back({parser, [&context, projectDir] { return RunValidate(context, *projectDir); }});
 }

@@ -89,11 +89,16 @@ bool Passes(const Check& check, const CommunicationParameters& parameters) {
   const std::int64_t value = NumberOf(parameters, check.setting);
   const bool inRange = value >= check.range.lowest && value <= check.range.highest;
   switch (check.rule) {
-    case Rule::Range: return inRange;
-    case Rule::GatewayRange: return !parameters.GatewaySet(check.gatewaySwitch) || inRange;
-    case Rule::Port: return inRange && value != kForbiddenPort;
-    case Rule::DeviceName: return !Check_Device_Name(parameters[check.setting]);
-    case Rule::IAmPeriod: return value == 0 || inRange;
+    case Rule::Range:
+      return inRange;
+    case Rule::GatewayRange:
+      return !parameters.GatewaySet(check.gatewaySwitch) || inRange;
+    case Rule::Port:
+      return inRange && value != kForbiddenPort;
+    case Rule::DeviceName:
+      return !Check_Device_Name(parameters[check.setting]);
+    case Rule::IAmPeriod:
+      return value == 0 || inRange;
   }
   return false;
 }

@@ -9,9 +9,12 @@ namespace {
 
 std::string StoredForm(ValueForm form, std::string text) {
   switch (form) {
-    case ValueForm::ListIndex: return ListIndexText(text);
-    case ValueForm::Switch: return SwitchText(text);
-    case ValueForm::Text: return text;
+    case ValueForm::ListIndex:
+      return ListIndexText(text);
+    case ValueForm::Switch:
+      return SwitchText(text);
+    case ValueForm::Text:
+      return text;
   }
   return text;
 }

@@ -53,8 +53,8 @@ std::optional<std::string> SettingValueRefusal(CommSetting setting, std::string_
   if (!range) return std::nullopt;
   const std::optional<std::int64_t> number = ReadInteger64(value);
   if (number && *number >= range->lowest && *number <= range->highest) return std::nullopt;
-  return texts.Fill(Msg::SettingOutOfRange, {CommSettings()[setting].element, std::to_string(range->lowest),
-                                             std::to_string(range->highest)});
+  return texts.Fill(Msg::SettingOutOfRange,
+                    {CommSettings()[setting].element, std::to_string(range->lowest), std::to_string(range->highest)});
 }
 
 }  // namespace rudoridavu

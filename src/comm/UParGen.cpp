@@ -10,7 +10,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
-#include <algorithm>
 #include <QValidator>
 #include <algorithm>
 
@@ -28,10 +27,19 @@ namespace {
 // The control of each setting, in the order of CommSetting.
 constexpr std::array<const char*, kCommSettingCount> kControlNames = {
     "CB_BACnet_Type",
-    "E_IP1", "E_IP2", "E_IP3", "E_IP4",
-    "E_SM1", "E_SM2", "E_SM3", "E_SM4",
+    "E_IP1",
+    "E_IP2",
+    "E_IP3",
+    "E_IP4",
+    "E_SM1",
+    "E_SM2",
+    "E_SM3",
+    "E_SM4",
     "CB_EN_GAT",
-    "E_GAT1", "E_GAT2", "E_GAT3", "E_GAT4",
+    "E_GAT1",
+    "E_GAT2",
+    "E_GAT3",
+    "E_GAT4",
     "E_PORT",
     "E_BACnet_Name_Station",
     "E_BACnet_Dev_Ide",
@@ -44,10 +52,19 @@ constexpr std::array<const char*, kCommSettingCount> kControlNames = {
     "E_BACnet_Ser_MaxMaster",
     "E_BACnet_Ser_MaxInfoFrames",
     "E_BACnetSer_Dev_Ide",
-    "E_Ms_IP1", "E_Ms_IP2", "E_Ms_IP3", "E_Ms_IP4",
-    "E_Ms_SM1", "E_Ms_SM2", "E_Ms_SM3", "E_Ms_SM4",
+    "E_Ms_IP1",
+    "E_Ms_IP2",
+    "E_Ms_IP3",
+    "E_Ms_IP4",
+    "E_Ms_SM1",
+    "E_Ms_SM2",
+    "E_Ms_SM3",
+    "E_Ms_SM4",
     "CB_Ms_EN_GAT",
-    "E_Ms_GAT1", "E_Ms_GAT2", "E_Ms_GAT3", "E_Ms_GAT4",
+    "E_Ms_GAT1",
+    "E_Ms_GAT2",
+    "E_Ms_GAT3",
+    "E_Ms_GAT4",
     "E_Port_Modbus_TCP_Slave",
 };
 
@@ -160,8 +177,8 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
                               BACnet_Master_TimeOut_Polling, BACnet_Master_Send_IAm}) {
     ipOnlyRows_.push_back(controls_[setting]);
   }
-  for (const char* name : {"L_PORT", "L_BACnet_Name_Station", "L_BACnet_Dev_Ide", "L_BACnet_TO_Poll",
-                           "L_BACnet_Send_IAm"}) {
+  for (const char* name :
+       {"L_PORT", "L_BACnet_Name_Station", "L_BACnet_Dev_Ide", "L_BACnet_TO_Poll", "L_BACnet_Send_IAm"}) {
     ipOnlyRows_.push_back(GB_BACnet->findChild<QLabel*>(QString::fromLatin1(name)));
   }
   folds_[IpBox].hiddenWhenCollapsed = {ipLabel};
@@ -428,7 +445,8 @@ void TFParGen::Move_GroupBoxs() {
 
   if (msTp) {
     if (GB_BACnet_Ser_Visible) ShowRows(serialRows_, true);
-    GB_BACnet_Serial->setGeometry(kBoxLeft, top, kBoxWidth, GB_BACnet_Ser_Visible ? kSerialBoxHeight : kCollapsedHeight);
+    GB_BACnet_Serial->setGeometry(kBoxLeft, top, kBoxWidth,
+                                  GB_BACnet_Ser_Visible ? kSerialBoxHeight : kCollapsedHeight);
     GB_BACnet_Serial->show();
     top = GB_BACnet_Serial->geometry().bottom() + 1 + kBoxSpacing;
     GB_BACnet->setTitle(ui::Q(texts_[444]));
@@ -518,8 +536,7 @@ bool TFParGen::Controllo_Dati() {
 void TFParGen::Btn_OKClick() {
   if (!Controllo_Dati()) return;
   const std::string& path = workspace_.ParGenPath();
-  if (loadFailed_ &&
-      !ui::AskReplaceUnreadableFile(this, texts_, path, Msg::ReplacementSettingsShown)) {
+  if (loadFailed_ && !ui::AskReplaceUnreadableFile(this, texts_, path, Msg::ReplacementSettingsShown)) {
     return;
   }
   std::string error;

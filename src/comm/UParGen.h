@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "workspace/Workspace.h"
 #include "comm/CommunicationParameters.h"
 #include "i18n/StringTable.h"
 #include "ui/LanguageAware.h"
+#include "workspace/Workspace.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,8 +8,8 @@
 #include "compiler/BankFiles.h"
 #include "compiler/CommunicationBlock.h"
 #include "compiler/TableBank.h"
-#include "platform/AtomicFile.h"
 #include "i18n/StringTable.h"
+#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "workspace/Workspace.h"
 

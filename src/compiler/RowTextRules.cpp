@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "text/IntegerText.h"
 #include "text/IpText.h"
 #include "text/RealText.h"
-#include "text/IntegerText.h"
 
 namespace rudoridavu {
 namespace {

@@ -31,8 +31,8 @@ void ResetTableRows(TableRows& rows) {
   rows.count = 0;
 }
 
-AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t bankType,
-                                  TableRows& rows, BankParameters& standard, BankParameters& esp32) {
+AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t bankType, TableRows& rows,
+                                  BankParameters& standard, BankParameters& esp32) {
   AccessTablesRead read;
   pugi::xml_document doc;
   XmlRoot file = LoadXmlRoot(accessPath, doc);

@@ -34,8 +34,8 @@ struct AccessTablesRead {
 // count in both bank 1 records. A missing file or section gives no rows. A
 // file that cannot be read or parsed is reported as Failed and leaves rows
 // and records as they were.
-AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t bankType,
-                                  TableRows& rows, BankParameters& standard, BankParameters& esp32);
+AccessTablesRead ReadAccessTables(const std::string& accessPath, std::int32_t bankType, TableRows& rows,
+                                  BankParameters& standard, BankParameters& esp32);
 
 // Writes the compiled rows one after another at the start of out. Returns
 // 48 bytes per row, or 0 with out untouched when out is too short.

@@ -446,7 +446,9 @@ const std::vector<DefaultText>& ProductTexts() {
       {2729, "Send IAm msg every (s)"},
       {2730, "Error BACnet!! Send IAm Msg must be 0 or between 60 and 3600 s"},
       {2900, "OnCMD"},
-      {2901, "!! Property \"Mode (160)\" can be selected only with Object Type \"Life Safety Point\" or \"Life Safety Zone\""},
+      {2901,
+       "!! Property \"Mode (160)\" can be selected only with Object Type \"Life Safety Point\" or \"Life Safety "
+       "Zone\""},
       {2902, "!! Data Type is not correct. Aspected Data Type is Enumerated"},
       {2903, "!! With Object Type \"Life Safety Point\" or \"Life Safety Zone\" Property have to be \"Mode (160)\""},
   };

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/Folders.h"
-#include "text/IntegerText.h"
 #include "platform/TextFile.h"
+#include "text/IntegerText.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {

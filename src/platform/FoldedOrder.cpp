@@ -42,10 +42,10 @@ struct Capitals {
 };
 
 constexpr Capitals kCapitals[] = {
-    {U'A', U'Z', 0x20},       // Latin
-    {0x0391, 0x03A9, 0x20},   // Greek Α to Ω
-    {0x0400, 0x040F, 0x50},   // Cyrillic Ѐ to Џ
-    {0x0410, 0x042F, 0x20},   // Cyrillic А to Я
+    {U'A', U'Z', 0x20},      // Latin
+    {0x0391, 0x03A9, 0x20},  // Greek Α to Ω
+    {0x0400, 0x040F, 0x50},  // Cyrillic Ѐ to Џ
+    {0x0410, 0x042F, 0x20},  // Cyrillic А to Я
 };
 
 // How many bytes a UTF-8 sequence starting with lead takes; 0 for a byte no sequence starts with.

@@ -107,8 +107,7 @@ HttpReply FetchWithin(const CurlFunctions& lib, const std::string& url, const st
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::optional<HttpReply> reply;
   try {
-    reply = RunOnWorkerUntil(deadline,
-                             [&lib, url, userAgent, timeout] { return Fetch(lib, url, userAgent, timeout); });
+    reply = RunOnWorkerUntil(deadline, [&lib, url, userAgent, timeout] { return Fetch(lib, url, userAgent, timeout); });
   } catch (const std::system_error&) {
     return Failure(url, "no thread could be started for the request");
   }

@@ -32,7 +32,7 @@ FileLoad LoadXmlBytes(const std::string& bytes, const std::string& name, pugi::x
   const std::optional<XmlFault> fault = ParseXml(bytes, doc);
   if (!fault) return {FileState::Loaded, {}};
   return {FileState::Failed, name + ": not well-formed XML at line " + std::to_string(fault->line) + ", column " +
-                                    std::to_string(fault->column) + ": " + fault->description};
+                                 std::to_string(fault->column) + ": " + fault->description};
 }
 
 FileLoad LoadXmlFile(const std::string& path, pugi::xml_document& doc) {
@@ -62,8 +62,7 @@ XmlRoot LoadXmlRoot(const std::string& path, pugi::xml_document& doc, XmlRootRul
   return RootOf(LoadXmlFile(path, doc), doc, rule);
 }
 
-XmlRoot LoadXmlRootBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc,
-                         XmlRootRule rule) {
+XmlRoot LoadXmlRootBytes(const std::string& bytes, const std::string& name, pugi::xml_document& doc, XmlRootRule rule) {
   return RootOf(LoadXmlBytes(bytes, name, doc), doc, rule);
 }
 

@@ -17,11 +17,16 @@ struct EncodingName {
 
 // Names the parser does not know by itself (it knows ISO-8859-1 and US-ASCII).
 constexpr EncodingName kEncodingNames[] = {
-    {"windows-1252", ByteTable::Windows1252}, {"cp1252", ByteTable::Windows1252},
-    {"latin1", ByteTable::Latin1},            {"l1", ByteTable::Latin1},
-    {"iso8859-1", ByteTable::Latin1},         {"iso_8859-1", ByteTable::Latin1},
-    {"iso_8859-1:1987", ByteTable::Latin1},   {"iso-ir-100", ByteTable::Latin1},
-    {"cp819", ByteTable::Latin1},             {"ibm819", ByteTable::Latin1},
+    {"windows-1252", ByteTable::Windows1252},
+    {"cp1252", ByteTable::Windows1252},
+    {"latin1", ByteTable::Latin1},
+    {"l1", ByteTable::Latin1},
+    {"iso8859-1", ByteTable::Latin1},
+    {"iso_8859-1", ByteTable::Latin1},
+    {"iso_8859-1:1987", ByteTable::Latin1},
+    {"iso-ir-100", ByteTable::Latin1},
+    {"cp819", ByteTable::Latin1},
+    {"ibm819", ByteTable::Latin1},
     {"csisolatin1", ByteTable::Latin1},
 };
 

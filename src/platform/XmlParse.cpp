@@ -136,12 +136,17 @@ int XMLCALL DeclaredEncoding(void*, const XML_Char* name, XML_Encoding* info) {
 // declaration, as the bytes did for pugixml. nullptr: the declaration decides.
 const char* ParserEncoding(FixedEncoding encoding) {
   switch (encoding) {
-    case FixedEncoding::Utf8: return "UTF-8";
-    case FixedEncoding::Utf16BigEndian: return "UTF-16BE";
-    case FixedEncoding::Utf16LittleEndian: return "UTF-16LE";
+    case FixedEncoding::Utf8:
+      return "UTF-8";
+    case FixedEncoding::Utf16BigEndian:
+      return "UTF-16BE";
+    case FixedEncoding::Utf16LittleEndian:
+      return "UTF-16LE";
     case FixedEncoding::Utf32BigEndian:
-    case FixedEncoding::Utf32LittleEndian: return "UTF-8";  // read after Utf32AsUtf8
-    case FixedEncoding::None: return nullptr;
+    case FixedEncoding::Utf32LittleEndian:
+      return "UTF-8";  // read after Utf32AsUtf8
+    case FixedEncoding::None:
+      return nullptr;
   }
   return nullptr;
 }

@@ -22,12 +22,8 @@ std::optional<Int> ReadDecimal(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::int32_t> ReadInteger(std::string_view text) {
-  return ReadDecimal<std::int32_t>(text);
-}
+std::optional<std::int32_t> ReadInteger(std::string_view text) { return ReadDecimal<std::int32_t>(text); }
 
-std::optional<std::int64_t> ReadInteger64(std::string_view text) {
-  return ReadDecimal<std::int64_t>(text);
-}
+std::optional<std::int64_t> ReadInteger64(std::string_view text) { return ReadDecimal<std::int64_t>(text); }
 
 }  // namespace rudoridavu

@@ -16,7 +16,8 @@ namespace {
 // A notice the user cannot close: it goes away when the wait is over.
 class WaitNotice : public QDialog {
  public:
-  WaitNotice(QWidget* parent, const QString& waitText) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  WaitNotice(QWidget* parent, const QString& waitText)
+      : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("ProgramWaitNotice"));
     ApplyWindowStyle(this);
     setWindowTitle(parent != nullptr ? parent->window()->windowTitle() : QString());

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "platform/Clock.h"
 #include "platform/IcmpEcho.h"
 #include "platform/ProgramStart.h"
 #include "ui/LanguageAware.h"
 #include "update/UpdateJob.h"
+#include "workspace/Workspace.h"
 
 class QCheckBox;
 class QLabel;

@@ -54,8 +54,8 @@ enum class ChildText { Fixed, FileName, StartAddress, BankType, ReadBack, WriteC
 struct OperationChild {
   const char* name;
   ChildText text;
-  const char* fixed;         // the text of a Fixed child
-  bool internalDataOnly;     // written only for operations that write internal data
+  const char* fixed;      // the text of a Fixed child
+  bool internalDataOnly;  // written only for operations that write internal data
 };
 
 // The children of every Operation, in order.
@@ -89,10 +89,8 @@ struct FixedElement {
 
 // The root's children before the address, and after it up to the protections.
 constexpr FixedElement kHead[] = {{"Version", "1000"}, {"Title", kUpdateJobTitle}};
-constexpr FixedElement kPorts[] = {{"Application_Port", "10000"},
-                                   {"Boot_Port", "2008"},
-                                   {"Boot_Port_Sec", "2007"},
-                                   {"Address_Protection", "0x78000"}};
+constexpr FixedElement kPorts[] = {
+    {"Application_Port", "10000"}, {"Boot_Port", "2008"}, {"Boot_Port_Sec", "2007"}, {"Address_Protection", "0x78000"}};
 constexpr const char* kEsp32AddressProtection = "0x7800";
 
 // A protection code is one byte written as "0x" and two upper-case hexadecimal digits.
@@ -190,7 +188,8 @@ std::string UpdateJobText(const UpdateJob& job) {
   AddText(root, "IP_Address_Dev", job.ipAddress);
   for (const FixedElement& element : kPorts) AddText(root, element.name, element.text);
   pugi::xml_node protections = root.append_child("Protections");
-  for (const char* code : {build::kJobProtectionCode1, build::kJobProtectionCode2}) AddText(protections, "Protection", code);
+  for (const char* code : {build::kJobProtectionCode1, build::kJobProtectionCode2})
+    AddText(protections, "Protection", code);
   AddOperations(root, JobSection::Standard, job);
   pugi::xml_node esp32 = root.append_child("ESP32");
   AddText(esp32, "Address_Protection", kEsp32AddressProtection);
@@ -198,9 +197,13 @@ std::string UpdateJobText(const UpdateJob& job) {
   return XmlText(doc);
 }
 
-std::vector<std::string> MissingFirmwareImages(const UpdateJob& job) { return MissingImages(job, WrittenFor::Firmware); }
+std::vector<std::string> MissingFirmwareImages(const UpdateJob& job) {
+  return MissingImages(job, WrittenFor::Firmware);
+}
 
-std::vector<std::string> MissingBankFiles(const UpdateJob& job) { return MissingImages(job, WrittenFor::Configuration); }
+std::vector<std::string> MissingBankFiles(const UpdateJob& job) {
+  return MissingImages(job, WrittenFor::Configuration);
+}
 
 std::string BankFolder(const UpdateJob& job) { return BankFolderIn(job.projectDir); }
 

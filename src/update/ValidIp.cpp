@@ -11,6 +11,8 @@ bool Valid_IP(std::string_view text, IpParts& parts) {
   return valid;
 }
 
-std::string JoinIpParts(const IpParts& parts) { return parts.ip1 + "." + parts.ip2 + "." + parts.ip3 + "." + parts.ip4; }
+std::string JoinIpParts(const IpParts& parts) {
+  return parts.ip1 + "." + parts.ip2 + "." + parts.ip3 + "." + parts.ip4;
+}
 
 }  // namespace rudoridavu

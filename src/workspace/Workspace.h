@@ -5,21 +5,33 @@
 #include <string>
 #include <vector>
 
-#include "workspace/SettingsFile.h"
 #include "i18n/StringTable.h"
+#include "workspace/SettingsFile.h"
 
 namespace rudoridavu {
 
 // The section files of a configuration, in ProjectFiles order. Only the first
 // two belong to this converter; the others are kept for the other families' editors.
-inline constexpr std::array<const char*, 20> kSectionFileNames = {
-    "ParGen.xml",           "BACnet_Master_Access.xml",       "Modbus_Master_Access.xml",
-    "Modbus_TCP_Master_Access.xml", "CAN_Receive_Frames.xml", "CAN_Send_Frames.xml",
-    "CAN_Receive_Info.xml", "CAN_Send_Info.xml",              "CANopen_SDO_Server.xml",
-    "CANopen_SDO_Client.xml", "CANopen_PDO_Access.xml",       "DeviceNet_Master_Network.xml",
-    "DeviceNet_Master_Define_Offset.xml", "NMEA_2000_Receive.xml", "NMEA_2000_Transmit.xml",
-    "J1939_Receive.xml",    "J1939_Transmit.xml",             "KNX_SetAccess.xml",
-    "SNMP_Trap.xml",        "DMX_Default_Values.xml"};
+inline constexpr std::array<const char*, 20> kSectionFileNames = {"ParGen.xml",
+                                                                  "BACnet_Master_Access.xml",
+                                                                  "Modbus_Master_Access.xml",
+                                                                  "Modbus_TCP_Master_Access.xml",
+                                                                  "CAN_Receive_Frames.xml",
+                                                                  "CAN_Send_Frames.xml",
+                                                                  "CAN_Receive_Info.xml",
+                                                                  "CAN_Send_Info.xml",
+                                                                  "CANopen_SDO_Server.xml",
+                                                                  "CANopen_SDO_Client.xml",
+                                                                  "CANopen_PDO_Access.xml",
+                                                                  "DeviceNet_Master_Network.xml",
+                                                                  "DeviceNet_Master_Define_Offset.xml",
+                                                                  "NMEA_2000_Receive.xml",
+                                                                  "NMEA_2000_Transmit.xml",
+                                                                  "J1939_Receive.xml",
+                                                                  "J1939_Transmit.xml",
+                                                                  "KNX_SetAccess.xml",
+                                                                  "SNMP_Trap.xml",
+                                                                  "DMX_Default_Values.xml"};
 
 enum ProjectFile { ParGenFile = 0, BACnetAccessFile = 1 };
 

@@ -100,9 +100,8 @@ TEST(LanguageFiles, SortedAlphabeticallyWithoutRegardToCaseOrDiacritics) {
        {"Zulu.lng", "Éire.lng", "Česky.LNG", "deutsch.lng", "English.lng", "Eng.lng", "ESPANOL.lng"}) {
     test::WriteFile(dir / name, "STR0 = x\n");
   }
-  EXPECT_EQ(FindLanguageFiles(dir.path()),
-            (std::vector<std::string>{"Česky.LNG", "deutsch.lng", "Éire.lng", "Eng.lng", "English.lng",
-                                      "ESPANOL.lng", "Zulu.lng"}));
+  EXPECT_EQ(FindLanguageFiles(dir.path()), (std::vector<std::string>{"Česky.LNG", "deutsch.lng", "Éire.lng", "Eng.lng",
+                                                                     "English.lng", "ESPANOL.lng", "Zulu.lng"}));
 }
 
 TEST(LanguageFiles, MissingFolderOffersNothing) {

@@ -16,7 +16,9 @@ class AboutWindow : public testing::Test {
   ~AboutWindow() override { window.hide(); }
 
   QLabel* label(const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
-  QString HomePage() const { return QString::fromUtf8(build::kMakerUrl) + QStringLiteral("/HOME/default.asp?frompg=CV40521"); }
+  QString HomePage() const {
+    return QString::fromUtf8(build::kMakerUrl) + QStringLiteral("/HOME/default.asp?frompg=CV40521");
+  }
 
   QStringList opened;
   TFAbout window;

@@ -34,8 +34,7 @@ TEST_F(StartUpNotices, WaitForTheMainWindowAndAreCentredOnIt) {
     EXPECT_TRUE(main().isVisible());
     EXPECT_LE(Distance(box->frameGeometry(), main().frameGeometry()), 4)
         << "box centre " << box->frameGeometry().center().x() << "," << box->frameGeometry().center().y()
-        << ", main window centre " << main().frameGeometry().center().x() << ","
-        << main().frameGeometry().center().y();
+        << ", main window centre " << main().frameGeometry().center().x() << "," << main().frameGeometry().center().y();
     QTest::keyClick(box, Qt::Key_Return);
   });
   reader.start(10);

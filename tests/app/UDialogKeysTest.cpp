@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "workspace/ConfigurationProjects.h"
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/USoftOptions.h"
@@ -19,6 +18,7 @@
 #include "comm/UParGen.h"
 #include "ui/TableGrid.h"
 #include "uisupport/WindowTest.h"
+#include "workspace/ConfigurationProjects.h"
 
 namespace rudoridavu {
 namespace {
@@ -63,7 +63,9 @@ class DialogKeys : public test::WindowTest, public testing::WithParamInterface<D
   }
   void PressEscape() { QTest::keyClick(Focus(), Qt::Key_Escape); }
   void PressClose() { window->close(); }
-  void ClickCancel() { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Btn_Cancel")), Qt::LeftButton); }
+  void ClickCancel() {
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Btn_Cancel")), Qt::LeftButton);
+  }
 
   // The window makers of the table below build their windows on these.
   using WindowTest::texts;
@@ -71,8 +73,9 @@ class DialogKeys : public test::WindowTest, public testing::WithParamInterface<D
   std::unique_ptr<QDialog> window;
 };
 
-const std::pair<const char*, void (DialogKeys::*)()> kWaysToCancel[] = {
-    {"Escape", &DialogKeys::PressEscape}, {"close button", &DialogKeys::PressClose}, {"Cancel", &DialogKeys::ClickCancel}};
+const std::pair<const char*, void (DialogKeys::*)()> kWaysToCancel[] = {{"Escape", &DialogKeys::PressEscape},
+                                                                        {"close button", &DialogKeys::PressClose},
+                                                                        {"Cancel", &DialogKeys::ClickCancel}};
 
 TEST_P(DialogKeys, EnterActsAsOk) {
   Show();
@@ -121,17 +124,14 @@ TEST_P(DialogQuestion, EscapeAndTheCloseButtonAskLikeCancelAfterAnEdit) {
 }
 
 const DialogCase kDialogs[] = {
-    {"NewConfiguration",
-     [](DialogKeys& t) { return std::make_unique<TFNew_Project>(t.workspace, t.texts); },
+    {"NewConfiguration", [](DialogKeys& t) { return std::make_unique<TFNew_Project>(t.workspace, t.texts); },
      [](QDialog& w) {
        auto* name = w.findChild<QLineEdit*>(QStringLiteral("E_New_Proj"));
        name->setText(QStringLiteral("Boiler"));
        return name;
      },
-     [](DialogKeys& t) { return fs::is_directory(fs::path(t.workspace.ProjectsDir) / "Boiler"); },
-     nullptr, nullptr},
-    {"OpenConfiguration",
-     [](DialogKeys& t) { return std::make_unique<TFOpenConf>(t.workspace, t.texts); },
+     [](DialogKeys& t) { return fs::is_directory(fs::path(t.workspace.ProjectsDir) / "Boiler"); }, nullptr, nullptr},
+    {"OpenConfiguration", [](DialogKeys& t) { return std::make_unique<TFOpenConf>(t.workspace, t.texts); },
      [](QDialog& w) {
        auto* list = w.findChild<QListWidget*>(QStringLiteral("ListBox1"));
        list->setCurrentRow(0);
@@ -140,17 +140,16 @@ const DialogCase kDialogs[] = {
      [](DialogKeys& t) { return static_cast<TFOpenConf&>(*t.window).Name_Conf == "Plant"; }, nullptr, nullptr},
     {"SoftwareOptions",
      [](DialogKeys& t) {
-       return std::make_unique<TFSoftOptions>(t.workspace, t.texts, [] { return VersionCheckResult{}; }, [] {}, QString());
+       return std::make_unique<TFSoftOptions>(
+           t.workspace, t.texts, [] { return VersionCheckResult{}; }, [] {}, QString());
      },
      [](QDialog& w) { return static_cast<QWidget*>(&w); }, [](DialogKeys&) { return true; }, nullptr, nullptr},
-    {"Communication",
-     [](DialogKeys& t) { return std::make_unique<TFParGen>(t.workspace, t.texts); },
+    {"Communication", [](DialogKeys& t) { return std::make_unique<TFParGen>(t.workspace, t.texts); },
      [](QDialog& w) { return static_cast<QWidget*>(w.findChild<QLineEdit*>(QStringLiteral("E_PORT"))); },
      [](DialogKeys& t) { return fs::exists(t.workspace.ParGenPath()); },
      [](QDialog& w) { QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("E_PORT")), "1"); },
      [](const StringTable& texts) { return texts[443]; }},
-    {"BACnetAccess",
-     [](DialogKeys& t) { return std::make_unique<TFBACnetAccess>(t.workspace, t.texts); },
+    {"BACnetAccess", [](DialogKeys& t) { return std::make_unique<TFBACnetAccess>(t.workspace, t.texts); },
      [](QDialog& w) { return static_cast<QWidget*>(static_cast<TFBACnetAccess&>(w).PC_BACnet->tabBar()); },
      [](DialogKeys& t) { return fs::exists(t.workspace.BACnetAccessPath()); },
      [](QDialog& w) {

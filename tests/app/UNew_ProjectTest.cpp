@@ -88,8 +88,7 @@ TEST_F(NewProjectWindow, ExistingFolderShowsItsMessageAndKeepsTheName) {
   test::MakeFolders(workspace.ProjectsDir + "/Plant A");
   Type(QStringLiteral("Plant A"));
   ClickOk();
-  EXPECT_EQ(messages,
-            QStringList{QStringLiteral("Error! Name project is not valid because directory already exists")});
+  EXPECT_EQ(messages, QStringList{QStringLiteral("Error! Name project is not valid because directory already exists")});
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(edit()->text(), QStringLiteral("Plant A"));
   EXPECT_FALSE(workspace.IsConfigurationOpen());

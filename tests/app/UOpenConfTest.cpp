@@ -5,9 +5,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "workspace/ConfigurationProjects.h"
 #include "app/UOpenConf.h"
 #include "uisupport/WindowTest.h"
+#include "workspace/ConfigurationProjects.h"
 
 namespace rudoridavu {
 namespace {
@@ -88,7 +88,8 @@ TEST_F(OpenConfWindow, ListsTheFoldersInTheFileSystemOrder) {
   test::WriteFile(workspace.ProjectsDir + "/notes.txt", "not a configuration");
   window.show();
   QStringList expected;
-  for (const std::string& name : Load_Existing_Configuration(workspace.ProjectsDir)) expected << QString::fromStdString(name);
+  for (const std::string& name : Load_Existing_Configuration(workspace.ProjectsDir))
+    expected << QString::fromStdString(name);
   EXPECT_EQ(Listed(), expected);
   EXPECT_EQ(window.SL.size(), 3u);
   EXPECT_EQ(QString::fromStdString(window.SL[1]), expected[1]);

@@ -140,13 +140,14 @@ TEST_F(MainWindow, UpdateDeviceReplacesNoBankFileWhenOneCannotBeWrittenAndStopsT
   EXPECT_FALSE(updateWindowShown);
   ASSERT_EQ(messages.size(), 1);
   const QStringList lines = messages[0].split('\n');
-  EXPECT_EQ(lines, (QStringList{
-                       QString::fromStdString(bin + "bank1.bin not written because bank1_ESP32.bin could not be written"),
-                       QString::fromStdString(bin + "bank2.bin not written because bank1_ESP32.bin could not be written"),
-                       QString::fromStdString("cannot replace " + bin + "bank1_ESP32.bin: Is a directory"),
-                       QString::fromStdString(bin +
-                                              "bank2_ESP32.bin not written because bank1_ESP32.bin could not be written"),
-                   }));
+  EXPECT_EQ(
+      lines,
+      (QStringList{
+          QString::fromStdString(bin + "bank1.bin not written because bank1_ESP32.bin could not be written"),
+          QString::fromStdString(bin + "bank2.bin not written because bank1_ESP32.bin could not be written"),
+          QString::fromStdString("cannot replace " + bin + "bank1_ESP32.bin: Is a directory"),
+          QString::fromStdString(bin + "bank2_ESP32.bin not written because bank1_ESP32.bin could not be written"),
+      }));
   EXPECT_EQ(test::ReadFile(bin + "bank1.bin"), "old");
   EXPECT_FALSE(FileExists(bin + "bank2.bin"));
 }
@@ -256,7 +257,8 @@ TEST_F(MainWindow, SetCommunicationShowsTheCommunicationWindowOfTheOpenConfigura
 TEST_F(MainWindow, ClosingSavesTheSettings) {
   workspace.LastIpAddress = "10.0.0.7";
   main().close();
-  EXPECT_TRUE(test::ReadFile(workspace.SettingsFilePath()).find("<ipaddress>10.0.0.7</ipaddress>") != std::string::npos);
+  EXPECT_TRUE(test::ReadFile(workspace.SettingsFilePath()).find("<ipaddress>10.0.0.7</ipaddress>") !=
+              std::string::npos);
 }
 
 TEST_F(MainWindow, MakerLinkOpensTheHomePage) {

@@ -122,8 +122,8 @@ TEST_F(SoftOptionsWindow, ReadOnlyLanguageFileIsNotOffered) {
   Language("Deutsch");
   Language("English");
   std::filesystem::permissions(app / "LANGUAGE/Deutsch.lng", std::filesystem::perms::owner_read |
-                                                                  std::filesystem::perms::group_read |
-                                                                  std::filesystem::perms::others_read);
+                                                                 std::filesystem::perms::group_read |
+                                                                 std::filesystem::perms::others_read);
   Open();
   EXPECT_EQ(window->SL_Languages, (std::vector<std::string>{"English.lng"}));
   EXPECT_EQ(Text("L_L1"), "English");
@@ -441,11 +441,14 @@ TEST_P(SoftOptionsFailedCheck, ShowsWhyInsteadOfNoUpdate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, SoftOptionsFailedCheck,
-    testing::Values(
-        FailedCheckCase{"SiteNotReached", [] { return VersionCheckResult{false, Outcome::Failure("Couldn't connect")}; },
-                        "The version check failed: Couldn't connect"},
-        FailedCheckCase{"CheckThrows", []() -> VersionCheckResult { throw std::runtime_error("no threads left"); },
-                        "The version check failed: no threads left"}),
+    testing::Values(FailedCheckCase{"SiteNotReached",
+                                    [] {
+                                      return VersionCheckResult{false, Outcome::Failure("Couldn't connect")};
+                                    },
+                                    "The version check failed: Couldn't connect"},
+                    FailedCheckCase{"CheckThrows",
+                                    []() -> VersionCheckResult { throw std::runtime_error("no threads left"); },
+                                    "The version check failed: no threads left"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

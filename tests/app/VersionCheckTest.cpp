@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ConvCase{"VER. 1x203", 1203}, ConvCase{"VER. 1.20", -1}, ConvCase{"VER. 1.2", -1},
                     ConvCase{"VER. ", -1}, ConvCase{"", -1}, ConvCase{"VER. 12.03", -1}, ConvCase{"VER. 1.2 3", -1},
                     ConvCase{"VER. 1.20a", -1}, ConvCase{"VER.\t1.203", -1}, ConvCase{"<html> 404 Not Found", -1},
-                    ConvCase{"VER. -.123", -123}, ConvCase{"1\xC3\xA9" "203", 1203}, ConvCase{"1.2\xC3\xA9", -1}));
+                    ConvCase{"VER. -.123", -123},
+                    ConvCase{"1\xC3\xA9"
+                             "203",
+                             1203},
+                    ConvCase{"1.2\xC3\xA9", -1}));
 
 // Answers with a fixed reply and notes the addresses asked.
 class FakeHttp final : public HttpClient {
@@ -94,14 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReplyCase{"Newer", 200, "VER. 1.203", true},
                     ReplyCase{"NewerAmidBlanks", 200, "  VER. 1.203 \t", true},
                     ReplyCase{"NewerAmidLineBreaks", 200, "\r\nVER. 1.203\r\n", true},
-                    ReplyCase{"NewerLowerCase", 200, "ver. 2.000", true},
-                    ReplyCase{"Equal", 200, "VER. 1.202", false},
-                    ReplyCase{"Older", 200, "VER. 1.100", false},
-                    ReplyCase{"NonePublished", 200, "VER. 0.000", false},
+                    ReplyCase{"NewerLowerCase", 200, "ver. 2.000", true}, ReplyCase{"Equal", 200, "VER. 1.202", false},
+                    ReplyCase{"Older", 200, "VER. 1.100", false}, ReplyCase{"NonePublished", 200, "VER. 0.000", false},
                     ReplyCase{"NonePublishedLowerCase", 200, "ver. 0.000", false},
                     ReplyCase{"NoPrefixNewer", 200, "1.300", true},
-                    ReplyCase{"NoBlankAfterPrefix", 200, "VER.1.300", false},
-                    ReplyCase{"Empty", 200, "", false},
+                    ReplyCase{"NoBlankAfterPrefix", 200, "VER.1.300", false}, ReplyCase{"Empty", 200, "", false},
                     ReplyCase{"HtmlPage", 200, "<html><body>Service unavailable</body></html>", false},
                     ReplyCase{"ErrorPageWithNewerText", 404, "<html><body>VER. 9.999</body></html>", false, true},
                     ReplyCase{"ServerError", 500, "VER. 9.999", false, true},
@@ -164,17 +165,24 @@ TEST_P(VersionCheckGuard, AnExceptionBecomesAFailedCheckWithItsText) {
   EXPECT_EQ(result.check.reason, GetParam().reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, VersionCheckGuard,
-    testing::Values(GuardCase{"Answer", [] { return VersionCheckResult{true, {}}; }, true, ""},
-                    GuardCase{"Failure", [] { return VersionCheckResult{false, Outcome::Failure("no route")}; }, false,
-                              "no route"},
-                    GuardCase{"StandardException",
-                              []() -> VersionCheckResult { throw std::runtime_error("out of handles"); }, false,
-                              "out of handles"},
-                    GuardCase{"OtherException", []() -> VersionCheckResult { throw 42; }, false,
-                              "the version check stopped with an unknown exception"}),
-    [](const testing::TestParamInfo<GuardCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Checks, VersionCheckGuard,
+                         testing::Values(GuardCase{"Answer",
+                                                   [] {
+                                                     return VersionCheckResult{true, {}};
+                                                   },
+                                                   true, ""},
+                                         GuardCase{"Failure",
+                                                   [] {
+                                                     return VersionCheckResult{false, Outcome::Failure("no route")};
+                                                   },
+                                                   false, "no route"},
+                                         GuardCase{
+                                             "StandardException",
+                                             []() -> VersionCheckResult { throw std::runtime_error("out of handles"); },
+                                             false, "out of handles"},
+                                         GuardCase{"OtherException", []() -> VersionCheckResult { throw 42; }, false,
+                                                   "the version check stopped with an unknown exception"}),
+                         [](const testing::TestParamInfo<GuardCase>& param) { return std::string(param.param.name); });
 
 TEST(VersionLinks, DownloadAndHomePagesFollowTheMakerAddress) {
   EXPECT_EQ(DownloadPageUrl("https://maker.test"), "https://maker.test/Home/download/download.asp#GX40521");

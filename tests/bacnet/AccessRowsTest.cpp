@@ -35,10 +35,9 @@ TEST(AccessRows, RowsNothingFilledHoldNoData) {
 }
 
 TEST(AccessRows, AnyTypedFieldOrTickedBoxIsData) {
-  const test::FieldText<R> readFields[] = {{&R::IP_Address_Slave_ID, "1"}, {&R::Property, "Units (117)"},
-                                           {&R::Position, "0"},            {&R::Swap, "Y"},
-                                           {&R::Enable_Destination, "Y"},  {&R::FloatToInt, "Y"},
-                                           {&R::Mnemonic, "pump"}};
+  const test::FieldText<R> readFields[] = {
+      {&R::IP_Address_Slave_ID, "1"}, {&R::Property, "Units (117)"}, {&R::Position, "0"},   {&R::Swap, "Y"},
+      {&R::Enable_Destination, "Y"},  {&R::FloatToInt, "Y"},         {&R::Mnemonic, "pump"}};
   for (const auto& field : readFields) EXPECT_TRUE(HoldsData(RowWith(R{}, {field}))) << field.text;
   const test::FieldText<W> writeFields[] = {
       {&W::Data_Type, "Real"}, {&W::Priority, "8"}, {&W::OnCMD, "Y"}, {&W::OnTimer, "Y"}, {&W::IntToFloat, "Y"}};

@@ -86,8 +86,7 @@ TEST_P(AccessReadRows, FailAtTheFirstBadFieldWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     AccessRead, AccessReadRows,
     testing::Values(
-        RowCase<R>{"ValidRow", {}, 0},
-        RowCase<R>{"IpThreeParts", {{&R::IP_Address_Slave_ID, "192.168.0"}}, 638},
+        RowCase<R>{"ValidRow", {}, 0}, RowCase<R>{"IpThreeParts", {{&R::IP_Address_Slave_ID, "192.168.0"}}, 638},
         RowCase<R>{"IpFiveParts", {{&R::IP_Address_Slave_ID, "1.2.3.4.5"}}, 638},
         RowCase<R>{"IpPartAbove255", {{&R::IP_Address_Slave_ID, "192.168.0.256"}}, 638},
         RowCase<R>{"IpInnerBlank", {{&R::IP_Address_Slave_ID, "192.168. 0.20"}}, 638},
@@ -134,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase<R>{"ProprietaryProperty600", {{&R::Property, "600"}}, 0},
         RowCase<R>{"ProprietaryProperty4194303", {{&R::Property, "4194303"}}, 0},
         RowCase<R>{"ProprietaryProperty4194304", {{&R::Property, "4194304"}}, 642},
-        RowCase<R>{"NumByte255", {{&R::NumByte, "255"}}, 0},
-        RowCase<R>{"NumByte256", {{&R::NumByte, "256"}}, 643},
+        RowCase<R>{"NumByte255", {{&R::NumByte, "255"}}, 0}, RowCase<R>{"NumByte256", {{&R::NumByte, "256"}}, 643},
         RowCase<R>{"NumByteEmpty", {{&R::NumByte, ""}}, 643},
         RowCase<R>{"PollTimeNotANumber", {{&R::PollTime, "abc"}}, 644},
         RowCase<R>{"PollTime100000000", {{&R::PollTime, "100000000"}}, 0},
@@ -169,8 +167,7 @@ TEST_P(AccessWriteRows, FailAtTheFirstBadFieldWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     AccessWrite, AccessWriteRows,
     testing::Values(
-        RowCase<W>{"ValidRow", {}, 0},
-        RowCase<W>{"IpThreeParts", {{&W::IP_Address_Slave_ID, "192.168.0"}}, 647},
+        RowCase<W>{"ValidRow", {}, 0}, RowCase<W>{"IpThreeParts", {{&W::IP_Address_Slave_ID, "192.168.0"}}, 647},
         RowCase<W>{"SlaveId255", {{&W::IP_Address_Slave_ID, "255"}}, 648, "", AppBACnetMSTP},
         RowCase<W>{"SlaveId0", {{&W::IP_Address_Slave_ID, "0"}}, 0, "", AppBACnetMSTP},
         RowCase<W>{"AnalogInputLowerCaseTrailingBlank", {{&W::Object_Type, "analog input "}}, 649},
@@ -217,8 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LifeSafetyModeUnsigned",
             {{&W::Object_Type, "Life Safety Point"}, {&W::Property, "Mode (160)"}, {&W::Data_Type, "Unsigned Int"}},
             2902},
-        RowCase<W>{"Priority0", {{&W::Priority, "0"}}, 0},
-        RowCase<W>{"Priority17", {{&W::Priority, "17"}}, 653},
+        RowCase<W>{"Priority0", {{&W::Priority, "0"}}, 0}, RowCase<W>{"Priority17", {{&W::Priority, "17"}}, 653},
         RowCase<W>{"PriorityEmpty", {{&W::Priority, ""}}, 653},
         RowCase<W>{"BitStringNumByte121",
                    {{&W::Object_Type, "BitString Value"}, {&W::Data_Type, "Bit String"}, {&W::NumByte, "121"}},

@@ -45,7 +45,8 @@ TEST_P(NameLookup, TrimsIgnoresCaseAndTakesNumbersAsTheyAllow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NameLookup,
-    testing::Values(LookupCase{ObjectTypeCode, "  analog output ", 1}, LookupCase{ObjectTypeCode, "Multi-State Value", 19},
+    testing::Values(LookupCase{ObjectTypeCode, "  analog output ", 1},
+                    LookupCase{ObjectTypeCode, "Multi-State Value", 19},
                     LookupCase{ObjectTypeCode, "Multi State Value", 0}, LookupCase{ObjectTypeCode, "130", 130},
                     LookupCase{ObjectTypeCode, " 130 ", 130}, LookupCase{ObjectTypeCode, "x", 0},
                     LookupCase{PropertyCode, "present value (85)", 85}, LookupCase{PropertyCode, "Mode (160)", 160},

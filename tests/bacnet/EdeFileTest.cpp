@@ -237,11 +237,21 @@ TEST_P(EdeFileEncoding, ReadsTheSameObjects) {
   const std::string text = JoinLines(EdeFileLines(data), GetParam().lineEnd);
   std::string bytes;
   switch (GetParam().encoding) {
-    case Encoding::Utf8: bytes = text; break;
-    case Encoding::Utf8Mark: bytes = "\xEF\xBB\xBF" + text; break;
-    case Encoding::Utf16LE: bytes = Utf16(text, false); break;
-    case Encoding::Utf16BE: bytes = Utf16(text, true); break;
-    case Encoding::Windows1252: bytes = Windows1252(text); break;
+    case Encoding::Utf8:
+      bytes = text;
+      break;
+    case Encoding::Utf8Mark:
+      bytes = "\xEF\xBB\xBF" + text;
+      break;
+    case Encoding::Utf16LE:
+      bytes = Utf16(text, false);
+      break;
+    case Encoding::Utf16BE:
+      bytes = Utf16(text, true);
+      break;
+    case Encoding::Windows1252:
+      bytes = Windows1252(text);
+      break;
   }
   const EdeFileRead read = Load(bytes);
   EXPECT_EQ(read.separator, ';');

@@ -127,21 +127,36 @@ const char* const A = "192.168.0.20";
 INSTANTIATE_TEST_SUITE_P(
     EdePlacement, EdePlacementPositions,
     testing::Values(
-        PositionCase{"ThreeRowsEndAtNine", {{A, "0", "4"}, {A, "4", "4"}, {A, "8", "1"}}, false, {kAnalogInput}, 3,
-                     {"9"}, 13},
-        PositionCase{"ThreeRowsWithIntegrityStartAtTen", {{A, "0", "4"}, {A, "4", "4"}, {A, "8", "1"}}, true,
-                     {kAnalogInput}, 3, {"10"}, 14},
+        PositionCase{
+            "ThreeRowsEndAtNine", {{A, "0", "4"}, {A, "4", "4"}, {A, "8", "1"}}, false, {kAnalogInput}, 3, {"9"}, 13},
+        PositionCase{"ThreeRowsWithIntegrityStartAtTen",
+                     {{A, "0", "4"}, {A, "4", "4"}, {A, "8", "1"}},
+                     true,
+                     {kAnalogInput},
+                     3,
+                     {"10"},
+                     14},
         PositionCase{"TwoBinaryValuesWithIntegrity", {}, true, {kBinaryValue, kBinaryValue}, 0, {"0", "2"}, 4},
         PositionCase{"TwoBinaryValues", {}, false, {kBinaryValue, kBinaryValue}, 0, {"0", "1"}, 2},
-        PositionCase{"OddEndRaisedAfterEachObject", {}, true, {kBinaryValue, kAnalogInput, kBinaryValue}, 0,
-                     {"0", "2", "6"}, 8},
+        PositionCase{
+            "OddEndRaisedAfterEachObject", {}, true, {kBinaryValue, kAnalogInput, kBinaryValue}, 0, {"0", "2", "6"}, 8},
         PositionCase{"BitStringAdvancesBy999", {}, false, {kBitStringValue, kBinaryValue}, 0, {"0", "999"}, 1000},
         PositionCase{"BitStringWithIntegrity", {}, true, {kBitStringValue, kBinaryValue}, 0, {"0", "1000"}, 1002},
         PositionCase{"FurthestRowNeedNotBeLast", {{A, "8", "4"}, {A, "0", "4"}}, false, {kBinaryValue}, 2, {"12"}, 13},
-        PositionCase{"RowWithBlankAddressIsFreeAndDoesNotCount", {{A, "0", "4"}, {" \t", "100", "4"}}, false,
-                     {kBinaryValue}, 1, {"4"}, 5},
-        PositionCase{"AddressedRowsBelowTheFirstFreeRowCount", {{A, "0", "4"}, {"", "0", "0"}, {A, "20", "4"}}, false,
-                     {kAnalogInput, kAnalogInput}, 1, {"24", "28"}, 32},
+        PositionCase{"RowWithBlankAddressIsFreeAndDoesNotCount",
+                     {{A, "0", "4"}, {" \t", "100", "4"}},
+                     false,
+                     {kBinaryValue},
+                     1,
+                     {"4"},
+                     5},
+        PositionCase{"AddressedRowsBelowTheFirstFreeRowCount",
+                     {{A, "0", "4"}, {"", "0", "0"}, {A, "20", "4"}},
+                     false,
+                     {kAnalogInput, kAnalogInput},
+                     1,
+                     {"24", "28"},
+                     32},
         PositionCase{"FieldsThatAreNoPlainNonNegativeIntegerDoNotCount",
                      {{A, " 40", "4"},
                       {A, "40 ", "4"},
@@ -151,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {A, "40", "-4"},
                       {A, "", ""},
                       {A, "4294967296", "4"}},
-                     false, {kBinaryValue}, 8, {"0"}, 1},
+                     false,
+                     {kBinaryValue},
+                     8,
+                     {"0"},
+                     1},
         PositionCase{"SignedPlusIsAnInteger", {{A, "+4", "4"}}, false, {kBinaryValue}, 1, {"8"}, 9}),
     [](const testing::TestParamInfo<PositionCase>& param) { return std::string(param.param.name); });
 
@@ -194,10 +213,9 @@ TEST(EdePlacement, MelcohitRowsTakeTheObjectsFieldsWhileThePositionsStillAdvance
   EdePlacementResult result = PlaceEdeObjects(tables, std::vector{object}, melcohit);
 
   ASSERT_TRUE(result.Placed()) << EdeImportRefusal(EnglishTexts(), result);
-  const R read = RowWith(PlacedRead(), {{&R::IP_Address_Slave_ID, "10.0.0.9"},
-                                        {&R::PollTime, "500"},
-                                        {&R::Position, "100"},
-                                        {&R::StartBit, "3"}});
+  const R read = RowWith(
+      PlacedRead(),
+      {{&R::IP_Address_Slave_ID, "10.0.0.9"}, {&R::PollTime, "500"}, {&R::Position, "100"}, {&R::StartBit, "3"}});
   const W write = RowWith(PlacedWrite(), {{&W::IP_Address_Slave_ID, "10.0.0.9"},
                                           {&W::Priority, "8"},
                                           {&W::OnChange, "Y"},

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,29 +9,37 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "workspace/ConfigurationProjects.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/UBACnetAccess.h"
 #include "bacnet/UImportEDEFile.h"
 #include "comm/ParGenFile.h"
 #include "compiler/CompileProject.h"
-#include "ui/TableGrid.h"
 #include "support/AccessRowFixtures.h"
 #include "support/XmlCases.h"
+#include "ui/TableGrid.h"
 #include "ui/UiStyle.h"
 #include "uisupport/WindowTest.h"
+#include "workspace/ConfigurationProjects.h"
 
 namespace rudoridavu {
 namespace {
 
 // Read grid columns after the row numbers.
-enum ReadColumn { kEnable = 0, kKey = 1, kObjectType = 2, kInstance = 3, kProperty = 4, kNumByte = 5,
-                  kPosition = 12, kSwap = 14, kMnemonic = 17 };
+enum ReadColumn {
+  kEnable = 0,
+  kKey = 1,
+  kObjectType = 2,
+  kInstance = 3,
+  kProperty = 4,
+  kNumByte = 5,
+  kPosition = 12,
+  kSwap = 14,
+  kMnemonic = 17
+};
 // Write grid columns that differ from the read grid's.
 constexpr int kWriteProperty = 5;
 
@@ -422,8 +431,7 @@ TEST_F(AccessEditor, RowsTypedInTheGridsAreWrittenOnOkAndCompiled) {
   EXPECT_EQ(saved.read[0].Mnemonic, "Room temperature");
   EXPECT_TRUE(saved.read[1].IP_Address_Slave_ID.empty());
 
-  const CompileResult compiled =
-      CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath());
+  const CompileResult compiled = CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath());
   ASSERT_TRUE(compiled.compiled.ok) << compiled.compiled.reason;
   EXPECT_EQ(compiled.rowCount, 1u);
 }
@@ -689,8 +697,7 @@ TEST_F(AccessEditorImport, PlacesTheChosenObjectsAfterTheRowsThereAreAndOkWrites
   Click(window->Btn_OK);
   ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
   EXPECT_EQ(Saved().read, read);
-  const CompileResult compiled =
-      CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath());
+  const CompileResult compiled = CompileProject(workspace.ParGenPath(), workspace.BACnetAccessPath());
   ASSERT_TRUE(compiled.compiled.ok) << compiled.compiled.reason;
   EXPECT_EQ(compiled.rowCount, 10u);
 }

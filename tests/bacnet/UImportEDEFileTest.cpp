@@ -14,8 +14,18 @@ namespace rudoridavu {
 namespace {
 
 // Preview columns after the row numbers.
-enum PreviewColumn { kImport = 0, kRead = 1, kWrite = 2, kName = 3, kType = 4, kInstance = 5, kDescription = 6,
-                     kCommandable = 7, kReadSwap = 8, kWriteSwap = 9 };
+enum PreviewColumn {
+  kImport = 0,
+  kRead = 1,
+  kWrite = 2,
+  kName = 3,
+  kType = 4,
+  kInstance = 5,
+  kDescription = 6,
+  kCommandable = 7,
+  kReadSwap = 8,
+  kWriteSwap = 9
+};
 
 // The fixture lists AI_1, Valve, Fan_Status, Fan_Enable and Mode; its device object is dropped.
 constexpr int kFanStatus = 2;
@@ -47,7 +57,8 @@ class ImportWindow : public test::WindowTest {
     const QRect rect = view->visualRect(grid()->index(row, column));
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const int width = view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + margin + width / 2, rect.center().y()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() + margin + width / 2, rect.center().y()));
   }
   void DoubleClickHeader(int column) {
     QHeaderView* header = window->SG_EDE->horizontalHeader();
@@ -197,8 +208,9 @@ TEST_F(ImportWindow, AFileThatListsNoObjectSaysSo) {
     EXPECT_TRUE(window->List_EDE_Var.empty());
     ASSERT_EQ(messages.size(), 1) << content;
     EXPECT_EQ(kinds.back(), ui::MessageKind::Warning);
-    EXPECT_EQ(messages[0].toStdString(),
-              window->EDE_File + " lists no object that the converter can read or write. Nothing can be imported from it.");
+    EXPECT_EQ(
+        messages[0].toStdString(),
+        window->EDE_File + " lists no object that the converter can read or write. Nothing can be imported from it.");
     window->hide();
   }
 }

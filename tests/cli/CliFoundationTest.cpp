@@ -61,9 +61,8 @@ TEST(CliSettings, EmptyFolderGetsItsFoldersAndTheDefaults) {
   test::CliRun run = RunCli({"settings", app.path()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE"}) EXPECT_TRUE(FolderExists(app / folder));
-  json expected = {{"ActiveProjectName", ""},        {"ActiveProjectDir", ""},
-                   {"LastIpAddress", "192.168.2.205"}, {"LanguageName", "English"},
-                   {"InternetEnabled", false},        {"UpdateCheckEnabled", false},
+  json expected = {{"ActiveProjectName", ""},         {"ActiveProjectDir", ""},     {"LastIpAddress", "192.168.2.205"},
+                   {"LanguageName", "English"},       {"InternetEnabled", false},   {"UpdateCheckEnabled", false},
                    {"EdeFilePath", app / "PROJECTS"}, {"UpdateTimerEnabled", false}};
   EXPECT_EQ(json::parse(run.out), expected);
   EXPECT_FALSE(FileExists(app / "Rudoridavu.xml")) << "only --save writes";

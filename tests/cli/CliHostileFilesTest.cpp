@@ -96,14 +96,20 @@ TEST_F(HostileFiles, AProjectFileThatCannotBeReadIsNamedWithTheReason) {
     std::string message;
   };
   const Case cases[] = {
-      {"ParGen.xml a folder", [&] { folderInPlaceOf(parGen); }, {kValidate, kParamsShow, kParamsSet, kCompile},
+      {"ParGen.xml a folder",
+       [&] { folderInPlaceOf(parGen); },
+       {kValidate, kParamsShow, kParamsSet, kCompile},
        "cannot read <project>/ParGen.xml" + isAFolder},
-      {"ParGen.xml a link to nothing", [&] { linkToNothingInPlaceOf(parGen); },
+      {"ParGen.xml a link to nothing",
+       [&] { linkToNothingInPlaceOf(parGen); },
        {kValidate, kParamsShow, kParamsSet, kCompile},
        "cannot open <project>/ParGen.xml" + linkToNothing + "ParGen.xml.gone, which does not exist"},
-      {"access file a folder", [&] { folderInPlaceOf(access); }, {kValidate, kTablesShow, kCompile, kEdeImport},
+      {"access file a folder",
+       [&] { folderInPlaceOf(access); },
+       {kValidate, kTablesShow, kCompile, kEdeImport},
        "cannot read <project>/BACnet_Master_Access.xml" + isAFolder},
-      {"access file a link to nothing", [&] { linkToNothingInPlaceOf(access); },
+      {"access file a link to nothing",
+       [&] { linkToNothingInPlaceOf(access); },
        {kValidate, kTablesShow, kCompile, kEdeImport},
        "cannot open <project>/BACnet_Master_Access.xml" + linkToNothing +
            "BACnet_Master_Access.xml.gone, which does not exist"},

@@ -37,7 +37,8 @@ TEST_F(CliParams, SetWritesOnlyWhenTheChecksPass) {
   const std::string before = test::ReadFile(parGen);
   test::CliRun refused = RunCli({"params", "set", project.path(), "Modbus_TCP_Slave_Port=47808"});
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_EQ(refused.out, "Error Modbus TCP Slave!! Port must be between 0 and 65535, and different from 10000 and 47808\n");
+  EXPECT_EQ(refused.out,
+            "Error Modbus TCP Slave!! Port must be between 0 and 65535, and different from 10000 and 47808\n");
   EXPECT_EQ(test::ReadFile(parGen), before);
 }
 
@@ -63,7 +64,8 @@ TEST_F(CliParams, AValueOutsideItsSettingsRangeIsRefusedAndNothingWritten) {
       {"Modbus_TCP_Slave_EN_GAT=2", "Modbus_TCP_Slave_EN_GAT must be a whole number between 0 and 1"},
       {"BACnet_Master_TimeOut_Polling=429496730",
        "BACnet_Master_TimeOut_Polling must be a whole number between 0 and 429496729"},
-      {"BACnet_Master_TimeOut_Polling=", "BACnet_Master_TimeOut_Polling must be a whole number between 0 and 429496729"},
+      {"BACnet_Master_TimeOut_Polling=",
+       "BACnet_Master_TimeOut_Polling must be a whole number between 0 and 429496729"},
       // The MS/TP settings are not checked while BACnet/IP is chosen, but they are still compiled.
       {"BACnet_Master_Ser_MAC_Address=128", "BACnet_Master_Ser_MAC_Address must be a whole number between 0 and 127"},
       {"BACnet_Master_Ser_Max_Info_Frames=0",
@@ -119,8 +121,8 @@ TEST_F(CliParams, ValidateIsSilentWhenEverythingPassesAndPrintsTheFirstFault) {
 
 TEST_F(CliParams, LanguageFileChangesTheMessage) {
   test::WriteFile(project / "it.lng", "STR437 = Porta BACnet errata");
-  test::CliRun run = RunCli({"--language-file", project / "it.lng", "params", "set", project.path(),
-                             "BACnet_Master_Port=10000"});
+  test::CliRun run =
+      RunCli({"--language-file", project / "it.lng", "params", "set", project.path(), "BACnet_Master_Port=10000"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "Porta BACnet errata\n");
 }

@@ -29,9 +29,7 @@ void PutFolderAtBank2(const std::string& project) { test::MakeFolders(project + 
 // A copy of the bundled sample configuration in a fresh folder.
 class SampleProject : public testing::Test {
  protected:
-  SampleProject() {
-    std::filesystem::copy(kSample, project.path(), std::filesystem::copy_options::recursive);
-  }
+  SampleProject() { std::filesystem::copy(kSample, project.path(), std::filesystem::copy_options::recursive); }
   void SetBankTypeInTheFile(int type) { SetBankTypeIn(project.path(), type); }
   test::TempFolder project;
   std::string access = project / "BACnet_Master_Access.xml";
@@ -47,8 +45,8 @@ TEST_F(SampleProject, IsValidAndCompilesIntoFourFiles) {
   json summary = json::parse(compile.out);
   EXPECT_EQ(summary["bank_type"], 0);
   EXPECT_EQ(summary["rows"], 6);
-  EXPECT_EQ(summary["files"], (json{{"bank1.bin", 2048}, {"bank2.bin", 288}, {"bank1_ESP32.bin", 2048},
-                                    {"bank2_ESP32.bin", 288}}));
+  EXPECT_EQ(summary["files"],
+            (json{{"bank1.bin", 2048}, {"bank2.bin", 288}, {"bank1_ESP32.bin", 2048}, {"bank2_ESP32.bin", 288}}));
   EXPECT_EQ(test::ReadFile(project / "bin/bank2.bin"), test::ReadFile(project / "bin/bank2_ESP32.bin"));
   EXPECT_EQ(std::filesystem::file_size(project / "bin/bank1.bin"), 2048u);
 }
@@ -202,10 +200,11 @@ TEST(CliCompile, EmptyProjectGivesTheInitialImages) {
   test::TempFolder project;
   test::CliRun run = RunCli({"compile", project.path()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(json::parse(run.out),
-            (json{{"bank_type", 0},
-                  {"rows", 0},
-                  {"files", {{"bank1.bin", 2048}, {"bank2.bin", 0}, {"bank1_ESP32.bin", 2048}, {"bank2_ESP32.bin", 0}}}}));
+  EXPECT_EQ(
+      json::parse(run.out),
+      (json{{"bank_type", 0},
+            {"rows", 0},
+            {"files", {{"bank1.bin", 2048}, {"bank2.bin", 0}, {"bank1_ESP32.bin", 2048}, {"bank2_ESP32.bin", 0}}}}));
   std::string bank1 = test::ReadFile(project / "bin/bank1.bin");
   EXPECT_EQ(bank1.substr(2044), std::string("\x98\x16\x00\x00", 4));
 }

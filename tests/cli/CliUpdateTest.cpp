@@ -67,17 +67,26 @@ TEST_F(CliJob, WritesTheJobForTheBoxesLeftOn) {
     std::vector<std::string> operations;
   };
   const std::vector<Case> cases = {
-      {"none", [&] { return RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1"}); },
+      {"none",
+       [&] {
+         return RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1"});
+       },
        {"sim40521.sim:1", "bank2.bin:1", "bank1.bin:1", "Sim40521_ESP32.sim:1", "bank1_ESP32.bin:1",
         "bank2_ESP32.bin:1"}},
       {"no read-firmware, no conf",
-       [&] { return RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1", "--no-read-firmware", "--no-conf"}); },
+       [&] {
+         return RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1", "--no-read-firmware", "--no-conf"});
+       },
        {"sim40521.sim:0", "Sim40521_ESP32.sim:0"}},
       {"no firmware, no read-conf",
-       [&] { return RunCli({"job", dir, "--app-dir", appDir, "--no-firmware", "--ip", "127.0.0.1", "--no-read-conf"}); },
+       [&] {
+         return RunCli({"job", dir, "--app-dir", appDir, "--no-firmware", "--ip", "127.0.0.1", "--no-read-conf"});
+       },
        {"bank2.bin:0", "bank1.bin:0", "bank1_ESP32.bin:0", "bank2_ESP32.bin:0"}},
       {"nothing to write",
-       [&] { return RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1", "--no-firmware", "--no-conf"}); },
+       [&] {
+         return RunCli({"job", dir, "--app-dir", appDir, "--ip", "127.0.0.1", "--no-firmware", "--no-conf"});
+       },
        {}},
   };
   for (const Case& c : cases) {
@@ -100,11 +109,12 @@ TEST_F(CliJob, TakesOnlyThePlainDottedAddress) {
     bool taken;
   };
   const Case cases[] = {
-      {"192.168.2.205", true}, {"0.0.0.0", true},     {"255.255.255.255", true}, {"010.0.0.1", true},
-      {"+1.2.3.4", false},     {"1.2.3.+4", false},   {"-0.2.3.4", false},       {" 1.2.3.4", false},
-      {"1.2.3.4 ", false},     {"1. 2.3.4", false},   {"1.2.3", false},          {"1.2.3.4.5", false},
-      {"1.2.3.256", false},    {"1..2.3", false},     {"0x1.2.3.4", false},      {"1.2.3.4\n", false},
-      {"", false},             {"localhost", false},
+      {"192.168.2.205", true}, {"0.0.0.0", true},   {"255.255.255.255", true},
+      {"010.0.0.1", true},     {"+1.2.3.4", false}, {"1.2.3.+4", false},
+      {"-0.2.3.4", false},     {" 1.2.3.4", false}, {"1.2.3.4 ", false},
+      {"1. 2.3.4", false},     {"1.2.3", false},    {"1.2.3.4.5", false},
+      {"1.2.3.256", false},    {"1..2.3", false},   {"0x1.2.3.4", false},
+      {"1.2.3.4\n", false},    {"", false},         {"localhost", false},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(JobPath());
@@ -126,8 +136,8 @@ TEST_F(CliJob, RefusesMissingBankFilesWhileTheConfigurationIsWritten) {
   std::filesystem::remove(project / "bin/bank2.bin");
   std::filesystem::remove(project / "bin/bank2_ESP32.bin");
   for (bool run : {false, true}) {
-    std::vector<std::string> arguments = {"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1",
-                                          "--no-firmware"};
+    std::vector<std::string> arguments = {"job",  project.path(), "--app-dir",    app.path(),
+                                          "--ip", "127.0.0.1",    "--no-firmware"};
     if (run) arguments.push_back("--run");
     test::CliRun refused = RunCli(arguments);
     EXPECT_EQ(refused.exitCode, 2) << run;
@@ -137,7 +147,8 @@ TEST_F(CliJob, RefusesMissingBankFilesWhileTheConfigurationIsWritten) {
                                "configuration box.\n");
     EXPECT_FALSE(std::filesystem::exists(JobPath())) << run;
   }
-  test::CliRun firmwareOnly = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--no-conf"});
+  test::CliRun firmwareOnly =
+      RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--no-conf"});
   EXPECT_EQ(firmwareOnly.exitCode, 0) << firmwareOnly.err;
 }
 
@@ -153,10 +164,11 @@ TEST_F(CliJob, RefusesABadAddressOrAMissingFolderAndWritesNothing) {
 TEST_F(CliJob, RunStartsTheToolBesideTheJobAndWaitsForIt) {
   WriteFirmware();
   WriteTool("[ \"$#\" -eq 0 ] || exit 2\nsleep 0.2\ngrep -c '<Operation>' Ethernet_Update.xml > tool-saw.txt\n");
-  test::CliRun run = RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--no-conf", "--run"});
+  test::CliRun run =
+      RunCli({"job", project.path(), "--app-dir", app.path(), "--ip", "127.0.0.1", "--no-conf", "--run"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, "{\"job\":\"" + JobPath() + "\",\"tool\":\"" + (app / build::kUpdateToolName) +
-                         "\",\"wait\":\"ended\"}\n");
+  EXPECT_EQ(run.out,
+            "{\"job\":\"" + JobPath() + "\",\"tool\":\"" + (app / build::kUpdateToolName) + "\",\"wait\":\"ended\"}\n");
   EXPECT_EQ(test::ReadFile(app / "tool-saw.txt"), "2\n") << "the tool ran after the job was written";
 }
 
@@ -220,9 +232,9 @@ TEST_F(CliJob, CompileThenJobRunIsTheUpdateRoad) {
   test::CliRun run = RunCli({"job", site, "--app-dir", app.path(), "--ip", "127.0.0.1", "--run"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(test::ReadFile(app / "tool-ran.txt"), "ran\n");
-  EXPECT_EQ(test::ReadFile(app / "named.txt"),
-            app / "MASTER/sim40521.sim\n" + site + "/bin/bank2.bin\n" + site + "/bin/bank1.bin\n" + app.path() +
-                "/MASTER/Sim40521_ESP32.sim\n" + site + "/bin/bank1_ESP32.bin\n" + site + "/bin/bank2_ESP32.bin\n");
+  EXPECT_EQ(test::ReadFile(app / "named.txt"), app / "MASTER/sim40521.sim\n" + site + "/bin/bank2.bin\n" + site +
+                                                   "/bin/bank1.bin\n" + app.path() + "/MASTER/Sim40521_ESP32.sim\n" +
+                                                   site + "/bin/bank1_ESP32.bin\n" + site + "/bin/bank2_ESP32.bin\n");
 }
 
 TEST(CliPing, LoopbackIsFound) {

@@ -42,30 +42,29 @@ TEST_P(CommChecks, RefuseTheFirstBadFieldWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     BACnetIP, CommChecks,
-    testing::Values(FieldCase{"0", BACnet_Master_IP1, "256", 425}, FieldCase{"0", BACnet_Master_IP2, "-1", 426},
-                    FieldCase{"0", BACnet_Master_IP3, "", 427}, FieldCase{"0", BACnet_Master_IP4, "x", 428},
-                    FieldCase{"0", BACnet_Master_SM1, "300", 429}, FieldCase{"0", BACnet_Master_SM2, "300", 430},
-                    FieldCase{"0", BACnet_Master_SM3, "300", 431}, FieldCase{"0", BACnet_Master_SM4, "300", 432},
-                    FieldCase{"0", BACnet_Master_GAT1, "abc", 433, "1"}, FieldCase{"0", BACnet_Master_GAT2, "256", 434, "1"},
-                    FieldCase{"0", BACnet_Master_GAT3, "256", 435, "1"}, FieldCase{"0", BACnet_Master_GAT4, "256", 436, "1"},
-                    FieldCase{"0", BACnet_Master_GAT1, "abc", 0, "0"},
-                    FieldCase{"0", BACnet_Master_Port, "10000", 437}, FieldCase{"0", BACnet_Master_Port, "65536", 437},
-                    FieldCase{"0", BACnet_Master_Port, "65535", 0}, FieldCase{"0", BACnet_Master_Port, "0", 0},
-                    FieldCase{"0", BACnet_Master_IP_Device_Name, "Device1", 447},
-                    FieldCase{"0", BACnet_Master_IP_Device_Name, "my-device", 447},
-                    FieldCase{"0", BACnet_Master_IP_Device_Name, "dev 1", 447},
-                    FieldCase{"0", BACnet_Master_IP_Device_Name, "dev_1", 447},
-                    FieldCase{"0", BACnet_Master_IP_Device_Name, "caf\xC3\xA9", 447},
-                    FieldCase{"0", BACnet_Master_IP_Device_Name, "", 0},
-                    FieldCase{"0", BACnet_Master_IP_Device_Name, "devicename1", 0},
-                    FieldCase{"0", BACnet_Master_Dev_Instance, "4194303", 0},
-                    FieldCase{"0", BACnet_Master_Dev_Instance, "4194304", 438},
-                    FieldCase{"0", BACnet_Master_Send_IAm, "0", 0}, FieldCase{"0", BACnet_Master_Send_IAm, "59", 2730},
-                    FieldCase{"0", BACnet_Master_Send_IAm, "60", 0}, FieldCase{"0", BACnet_Master_Send_IAm, "3600", 0},
-                    FieldCase{"0", BACnet_Master_Send_IAm, "3601", 2730}, FieldCase{"0", BACnet_Master_Send_IAm, "", 2730},
-                    // Never checked: polling time-out, MS/TP fields while BACnet/IP is selected.
-                    FieldCase{"0", BACnet_Master_TimeOut_Polling, "abc", 0},
-                    FieldCase{"0", BACnet_Master_Ser_Max_Master, "0", 0}));
+    testing::Values(
+        FieldCase{"0", BACnet_Master_IP1, "256", 425}, FieldCase{"0", BACnet_Master_IP2, "-1", 426},
+        FieldCase{"0", BACnet_Master_IP3, "", 427}, FieldCase{"0", BACnet_Master_IP4, "x", 428},
+        FieldCase{"0", BACnet_Master_SM1, "300", 429}, FieldCase{"0", BACnet_Master_SM2, "300", 430},
+        FieldCase{"0", BACnet_Master_SM3, "300", 431}, FieldCase{"0", BACnet_Master_SM4, "300", 432},
+        FieldCase{"0", BACnet_Master_GAT1, "abc", 433, "1"}, FieldCase{"0", BACnet_Master_GAT2, "256", 434, "1"},
+        FieldCase{"0", BACnet_Master_GAT3, "256", 435, "1"}, FieldCase{"0", BACnet_Master_GAT4, "256", 436, "1"},
+        FieldCase{"0", BACnet_Master_GAT1, "abc", 0, "0"}, FieldCase{"0", BACnet_Master_Port, "10000", 437},
+        FieldCase{"0", BACnet_Master_Port, "65536", 437}, FieldCase{"0", BACnet_Master_Port, "65535", 0},
+        FieldCase{"0", BACnet_Master_Port, "0", 0}, FieldCase{"0", BACnet_Master_IP_Device_Name, "Device1", 447},
+        FieldCase{"0", BACnet_Master_IP_Device_Name, "my-device", 447},
+        FieldCase{"0", BACnet_Master_IP_Device_Name, "dev 1", 447},
+        FieldCase{"0", BACnet_Master_IP_Device_Name, "dev_1", 447},
+        FieldCase{"0", BACnet_Master_IP_Device_Name, "caf\xC3\xA9", 447},
+        FieldCase{"0", BACnet_Master_IP_Device_Name, "", 0},
+        FieldCase{"0", BACnet_Master_IP_Device_Name, "devicename1", 0},
+        FieldCase{"0", BACnet_Master_Dev_Instance, "4194303", 0},
+        FieldCase{"0", BACnet_Master_Dev_Instance, "4194304", 438}, FieldCase{"0", BACnet_Master_Send_IAm, "0", 0},
+        FieldCase{"0", BACnet_Master_Send_IAm, "59", 2730}, FieldCase{"0", BACnet_Master_Send_IAm, "60", 0},
+        FieldCase{"0", BACnet_Master_Send_IAm, "3600", 0}, FieldCase{"0", BACnet_Master_Send_IAm, "3601", 2730},
+        FieldCase{"0", BACnet_Master_Send_IAm, "", 2730},
+        // Never checked: polling time-out, MS/TP fields while BACnet/IP is selected.
+        FieldCase{"0", BACnet_Master_TimeOut_Polling, "abc", 0}, FieldCase{"0", BACnet_Master_Ser_Max_Master, "0", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     BACnetMSTP, CommChecks,
@@ -84,16 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     ModbusTCP, CommChecks,
-    testing::Values(FieldCase{"0", Modbus_TCP_Slave_IP1, "256", 521}, FieldCase{"0", Modbus_TCP_Slave_IP2, "256", 522},
-                    FieldCase{"0", Modbus_TCP_Slave_IP3, "256", 523}, FieldCase{"0", Modbus_TCP_Slave_IP4, "256", 524},
-                    FieldCase{"0", Modbus_TCP_Slave_SM1, "256", 525}, FieldCase{"0", Modbus_TCP_Slave_SM2, "256", 526},
-                    FieldCase{"0", Modbus_TCP_Slave_SM3, "256", 527}, FieldCase{"0", Modbus_TCP_Slave_SM4, "256", 528},
-                    FieldCase{"0", Modbus_TCP_Slave_GAT1, "x", 529, "1"}, FieldCase{"0", Modbus_TCP_Slave_GAT2, "x", 530, "1"},
-                    FieldCase{"0", Modbus_TCP_Slave_GAT3, "x", 531, "1"}, FieldCase{"0", Modbus_TCP_Slave_GAT4, "x", 532, "1"},
-                    FieldCase{"0", Modbus_TCP_Slave_Port, "502", 0}, FieldCase{"0", Modbus_TCP_Slave_Port, "10000", 501},
-                    FieldCase{"0", Modbus_TCP_Slave_Port, "47808", 501}, FieldCase{"0", Modbus_TCP_Slave_Port, "-5", 501},
-                    // A type outside the list checks only the Modbus TCP side.
-                    FieldCase{"5", BACnet_Master_IP1, "999", 0}, FieldCase{"5", Modbus_TCP_Slave_Port, "70000", 501}));
+    testing::Values(
+        FieldCase{"0", Modbus_TCP_Slave_IP1, "256", 521}, FieldCase{"0", Modbus_TCP_Slave_IP2, "256", 522},
+        FieldCase{"0", Modbus_TCP_Slave_IP3, "256", 523}, FieldCase{"0", Modbus_TCP_Slave_IP4, "256", 524},
+        FieldCase{"0", Modbus_TCP_Slave_SM1, "256", 525}, FieldCase{"0", Modbus_TCP_Slave_SM2, "256", 526},
+        FieldCase{"0", Modbus_TCP_Slave_SM3, "256", 527}, FieldCase{"0", Modbus_TCP_Slave_SM4, "256", 528},
+        FieldCase{"0", Modbus_TCP_Slave_GAT1, "x", 529, "1"}, FieldCase{"0", Modbus_TCP_Slave_GAT2, "x", 530, "1"},
+        FieldCase{"0", Modbus_TCP_Slave_GAT3, "x", 531, "1"}, FieldCase{"0", Modbus_TCP_Slave_GAT4, "x", 532, "1"},
+        FieldCase{"0", Modbus_TCP_Slave_Port, "502", 0}, FieldCase{"0", Modbus_TCP_Slave_Port, "10000", 501},
+        FieldCase{"0", Modbus_TCP_Slave_Port, "47808", 501}, FieldCase{"0", Modbus_TCP_Slave_Port, "-5", 501},
+        // A type outside the list checks only the Modbus TCP side.
+        FieldCase{"5", BACnet_Master_IP1, "999", 0}, FieldCase{"5", Modbus_TCP_Slave_Port, "70000", 501}));
 
 class CommMessages : public testing::Test {
  protected:

@@ -50,10 +50,11 @@ TEST_F(ParGenFileRead, EachValueFormHasItsOwnReading) {
   EXPECT_EQ(p[BACnet_Master_Type], "5");
   EXPECT_EQ(p[BACnet_Master_Port], " 47808 ");
   EXPECT_EQ(p[BACnet_Master_IP_Device_Name], "") << "an empty element is not the default";
-  EXPECT_EQ(Read("<Par_Gen><BACnet_Master_Ser_Baud>8</BACnet_Master_Ser_Baud></Par_Gen>")
-                .parameters[BACnet_Master_Ser_Baud], "8");
-  EXPECT_EQ(Read("<Par_Gen><BACnet_Master_EN_GAT> 1</BACnet_Master_EN_GAT></Par_Gen>")
-                .parameters[BACnet_Master_EN_GAT], "0");
+  EXPECT_EQ(
+      Read("<Par_Gen><BACnet_Master_Ser_Baud>8</BACnet_Master_Ser_Baud></Par_Gen>").parameters[BACnet_Master_Ser_Baud],
+      "8");
+  EXPECT_EQ(Read("<Par_Gen><BACnet_Master_EN_GAT> 1</BACnet_Master_EN_GAT></Par_Gen>").parameters[BACnet_Master_EN_GAT],
+            "0");
 }
 
 TEST_F(ParGenFileRead, OneMissingElementTakesOnlyItsOwnDefault) {
@@ -69,13 +70,17 @@ TEST_F(ParGenFileRead, OneMissingElementTakesOnlyItsOwnDefault) {
 }
 
 TEST_F(ParGenFileRead, ReorderedAndExtraElementsReadTheSame) {
-  CommunicationParameters canonical = Read(
-      "<Par_Gen><BACnet_Master_Type>1</BACnet_Master_Type><BACnet_Master_IP1>10</BACnet_Master_IP1>"
-      "<Modbus_TCP_Slave_Port>503</Modbus_TCP_Slave_Port></Par_Gen>").parameters;
-  CommunicationParameters shuffled = Read(
-      "<Other><Modbus_TCP_Slave_Port>503</Modbus_TCP_Slave_Port><Unknown>x</Unknown>"
-      "<BACnet_Master_IP1>10</BACnet_Master_IP1><BACnet_Master_Type>1</BACnet_Master_Type>"
-      "<BACnet_Master_IP1>99</BACnet_Master_IP1></Other>").parameters;
+  CommunicationParameters canonical =
+      Read(
+          "<Par_Gen><BACnet_Master_Type>1</BACnet_Master_Type><BACnet_Master_IP1>10</BACnet_Master_IP1>"
+          "<Modbus_TCP_Slave_Port>503</Modbus_TCP_Slave_Port></Par_Gen>")
+          .parameters;
+  CommunicationParameters shuffled =
+      Read(
+          "<Other><Modbus_TCP_Slave_Port>503</Modbus_TCP_Slave_Port><Unknown>x</Unknown>"
+          "<BACnet_Master_IP1>10</BACnet_Master_IP1><BACnet_Master_Type>1</BACnet_Master_Type>"
+          "<BACnet_Master_IP1>99</BACnet_Master_IP1></Other>")
+          .parameters;
   EXPECT_EQ(canonical, shuffled);
 }
 
@@ -102,8 +107,8 @@ TEST(ParGenFileWrite, WritesRootCommentAndFortyElementsInOrder) {
 TEST(ParGenFileWrite, AnyTypedTextComesBackUnchanged) {
   test::TempFolder folder;
   CommunicationParameters written = CommunicationParameters::Defaults();
-  const char* texts[] = {"nom\xC3\xA9 \xE2\x82\xAC", "  ", "", "<&>\"'", " lead", "trail ", "a\tb", "\xF0\x9F\x98\x80",
-                         "]]>", "&amp;"};
+  const char* texts[] = {"nom\xC3\xA9 \xE2\x82\xAC", "  ",  "",     "<&>\"'", " lead", "trail ", "a\tb",
+                         "\xF0\x9F\x98\x80",         "]]>", "&amp;"};
   int slot = 0;
   for (const char* text : texts) {
     while (CommSettings()[slot].form != ValueForm::Text) ++slot;

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -19,14 +19,14 @@
 #include <functional>
 #include <utility>
 
-#include "workspace/ConfigurationProjects.h"
 #include "comm/CommValidation.h"
 #include "comm/ParGenFile.h"
 #include "comm/UParGen.h"
 #include "platform/Folders.h"
-#include "ui/UiStyle.h"
 #include "support/XmlCases.h"
+#include "ui/UiStyle.h"
 #include "uisupport/WindowTest.h"
+#include "workspace/ConfigurationProjects.h"
 
 namespace rudoridavu {
 namespace {
@@ -380,7 +380,8 @@ TEST_F(ParGenWindow, AFolderOrALinkToNothingInTheFilesPlaceIsReportedWhenTheWind
   };
   const std::string path = workspace.ParGenPath();
   const Case cases[] = {
-      {"folder", [&] { std::filesystem::create_directory(path); }, "cannot read " + path + ": " + std::strerror(EISDIR)},
+      {"folder", [&] { std::filesystem::create_directory(path); },
+       "cannot read " + path + ": " + std::strerror(EISDIR)},
       {"link to nothing", [&] { std::filesystem::create_symlink("gone.xml", path); },
        "cannot open " + path + ": it is a link to gone.xml, which does not exist"},
   };

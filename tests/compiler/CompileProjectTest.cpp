@@ -156,8 +156,8 @@ TEST_F(ProjectCompile, FewerRowsReplaceTheWholeTableFile) {
 struct BankFolderCase {
   const char* name;
   std::function<void(const std::string& bin)> arrange;  // after a first compile of three rows
-  int culprit;                                           // the file that stops the set; -1 when all are written
-  const char* reason;                                    // the system's words in its error
+  int culprit;                                          // the file that stops the set; -1 when all are written
+  const char* reason;                                   // the system's words in its error
 };
 
 void PrintTo(const BankFolderCase& c, std::ostream* out) { *out << c.name; }
@@ -191,7 +191,8 @@ TEST_P(BankFolder, FourFilesAreReplacedTogetherOrNotAtAll) {
       EXPECT_NE(file.written.reason.find(file.path), std::string::npos) << file.written.reason;
       EXPECT_NE(file.written.reason.find(c.reason), std::string::npos) << file.written.reason;
     } else {
-      EXPECT_EQ(file.written.reason, file.path + " not written because " + kBankFileNames[c.culprit] + " could not be written");
+      EXPECT_EQ(file.written.reason,
+                file.path + " not written because " + kBankFileNames[c.culprit] + " could not be written");
       if (FileExists(file.path)) {
         EXPECT_EQ(test::ReadFile(file.path), old[i]) << "replaced: " << file.name;
       }
@@ -199,34 +200,33 @@ TEST_P(BankFolder, FourFilesAreReplacedTogetherOrNotAtAll) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BankFolder,
-    testing::Values(
-        BankFolderCase{"AllWritten", [](const std::string&) {}, -1, ""},
-        BankFolderCase{"MissingBinFolderIsMade", [](const std::string& bin) { std::filesystem::remove_all(bin); }, -1,
-                       ""},
-        BankFolderCase{"FolderAtTheThirdName",
-                       [](const std::string& bin) {
-                         std::filesystem::remove(bin + "/bank1_ESP32.bin");
-                         test::MakeFolders(bin + "/bank1_ESP32.bin");
-                       },
-                       2, "Is a directory"},
-        BankFolderCase{"ThirdCannotBeFlushed",
-                       [](const std::string&) {
-                         SetFileSyncHook([calls = 0](int fd) mutable {
-                           if (++calls != 3) return ::fsync(fd);
-                           errno = ENOSPC;
-                           return -1;
-                         });
-                       },
-                       2, "No space left on device"},
-        BankFolderCase{"FileStandsAtTheBinFolder",
-                       [](const std::string& bin) {
-                         std::filesystem::remove_all(bin);
-                         test::WriteFile(bin, "");
-                       },
-                       0, "Not a directory"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BankFolder,
+                         testing::Values(BankFolderCase{"AllWritten", [](const std::string&) {}, -1, ""},
+                                         BankFolderCase{
+                                             "MissingBinFolderIsMade",
+                                             [](const std::string& bin) { std::filesystem::remove_all(bin); }, -1, ""},
+                                         BankFolderCase{"FolderAtTheThirdName",
+                                                        [](const std::string& bin) {
+                                                          std::filesystem::remove(bin + "/bank1_ESP32.bin");
+                                                          test::MakeFolders(bin + "/bank1_ESP32.bin");
+                                                        },
+                                                        2, "Is a directory"},
+                                         BankFolderCase{"ThirdCannotBeFlushed",
+                                                        [](const std::string&) {
+                                                          SetFileSyncHook([calls = 0](int fd) mutable {
+                                                            if (++calls != 3) return ::fsync(fd);
+                                                            errno = ENOSPC;
+                                                            return -1;
+                                                          });
+                                                        },
+                                                        2, "No space left on device"},
+                                         BankFolderCase{"FileStandsAtTheBinFolder",
+                                                        [](const std::string& bin) {
+                                                          std::filesystem::remove_all(bin);
+                                                          test::WriteFile(bin, "");
+                                                        },
+                                                        0, "Not a directory"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // A copy of the sample configuration (bank type 0, six rows), changed by one case.
 struct VerdictCase {
@@ -279,7 +279,8 @@ TEST_P(BanksVerdicts, TheFirstFaultDecidesAndEveryFileSaysWhetherItWasWritten) {
     EXPECT_EQ(file.name, kBankFileNames[i]);
     EXPECT_EQ(file.path, project / "bin/" + kBankFileNames[i]);
     EXPECT_EQ(file.written.ok, c.filesWritten) << file.name;
-    EXPECT_EQ(file.written.reason.empty(), c.filesWritten || c.verdict == BanksVerdict::ProjectFileUnreadable) << file.name;
+    EXPECT_EQ(file.written.reason.empty(), c.filesWritten || c.verdict == BanksVerdict::ProjectFileUnreadable)
+        << file.name;
     if (file.written.ok) {
       EXPECT_EQ(test::ReadFile(file.path).size(), file.size) << file.name;
     }
@@ -291,24 +292,24 @@ TEST_P(BanksVerdicts, TheFirstFaultDecidesAndEveryFileSaysWhetherItWasWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BanksVerdicts,
-    testing::Values(
-        VerdictCase{"AllWritten", [](const std::string&) {}, BanksVerdict::Written, 0, "", true},
-        VerdictCase{"MissingParGenTakesTheDefaults",
-                    [](const std::string& project) { std::filesystem::remove(project + "/ParGen.xml"); },
-                    BanksVerdict::Written, 0, "", true},
-        VerdictCase{"MalformedParGen",
-                    [](const std::string& project) { test::WriteFile(project + "/ParGen.xml", "<ParGen><Bank"); },
-                    BanksVerdict::ProjectFileUnreadable, 0, "ParGen.xml", false},
-        VerdictCase{"RefusedBankType", [](const std::string& project) { SetBankType(project, 7); },
-                    BanksVerdict::BankTypeRefused, 7, "Error with banks created!", true},
-        VerdictCase{"FolderAtBank2", PutFolderAtBank2, BanksVerdict::BankFileNotWritten, 0,
-                    "bank2.bin: Is a directory", false},
-        VerdictCase{"FolderAtBank2OutranksARefusedBankType",
-                    [](const std::string& project) {
-                      SetBankType(project, 7);
-                      PutFolderAtBank2(project);
-                    },
-                    BanksVerdict::BankFileNotWritten, 7, "bank2.bin: Is a directory", false}),
+    testing::Values(VerdictCase{"AllWritten", [](const std::string&) {}, BanksVerdict::Written, 0, "", true},
+                    VerdictCase{"MissingParGenTakesTheDefaults",
+                                [](const std::string& project) { std::filesystem::remove(project + "/ParGen.xml"); },
+                                BanksVerdict::Written, 0, "", true},
+                    VerdictCase{
+                        "MalformedParGen",
+                        [](const std::string& project) { test::WriteFile(project + "/ParGen.xml", "<ParGen><Bank"); },
+                        BanksVerdict::ProjectFileUnreadable, 0, "ParGen.xml", false},
+                    VerdictCase{"RefusedBankType", [](const std::string& project) { SetBankType(project, 7); },
+                                BanksVerdict::BankTypeRefused, 7, "Error with banks created!", true},
+                    VerdictCase{"FolderAtBank2", PutFolderAtBank2, BanksVerdict::BankFileNotWritten, 0,
+                                "bank2.bin: Is a directory", false},
+                    VerdictCase{"FolderAtBank2OutranksARefusedBankType",
+                                [](const std::string& project) {
+                                  SetBankType(project, 7);
+                                  PutFolderAtBank2(project);
+                                },
+                                BanksVerdict::BankFileNotWritten, 7, "bank2.bin: Is a directory", false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SampleConfiguration, CompilesWithItsSixRows) {

@@ -33,31 +33,29 @@ TEST_P(LanguageLine, SetsTheSlotItNamesOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LanguageLine,
-    testing::Values(LineCase{"STR12 = Hello", 12, "Hello"},
-                    LineCase{"  STR12   =   Hello  ", 12, "Hello"},
+    testing::Values(LineCase{"STR12 = Hello", 12, "Hello"}, LineCase{"  STR12   =   Hello  ", 12, "Hello"},
                     LineCase{"\tSTR12 = Hello\r", 12, "Hello"},
                     // Without a separator before "=", the index loses its last digit.
-                    LineCase{"STR12=Hello", 1, "Hello"},
-                    LineCase{"STR1=Hello", 1, "Step 1"},
-                    LineCase{"str12 = Hello", 12, "Information"},
-                    LineCase{"STR2999 = x", 2999, "x"},
-                    LineCase{"STR3000 = x", 2999, " "},
-                    LineCase{"STR-1 = x", 0, "Begin"},
-                    LineCase{"STR 12 = Hello", 12, "Hello"},
-                    LineCase{"STRx = Hello", 0, "Begin"},
-                    LineCase{"STR12 Hello", 12, "Information"},
-                    LineCase{"STR9 = \xC2\xB6None \xC2\xB6", 9, "None "},
+                    LineCase{"STR12=Hello", 1, "Hello"}, LineCase{"STR1=Hello", 1, "Step 1"},
+                    LineCase{"str12 = Hello", 12, "Information"}, LineCase{"STR2999 = x", 2999, "x"},
+                    LineCase{"STR3000 = x", 2999, " "}, LineCase{"STR-1 = x", 0, "Begin"},
+                    LineCase{"STR 12 = Hello", 12, "Hello"}, LineCase{"STRx = Hello", 0, "Begin"},
+                    LineCase{"STR12 Hello", 12, "Information"}, LineCase{"STR9 = \xC2\xB6None \xC2\xB6", 9, "None "},
                     LineCase{"STR9 = \xC2\xB6\xC2\xB6", 9, ""},
-                    LineCase{"STR9 = a\xC2\xB6" "b", 9, "a"},
+                    LineCase{"STR9 = a\xC2\xB6"
+                             "b",
+                             9, "a"},
                     LineCase{"STR13 = Options /#/ tool tip of the options button", 13, "Options"},
-                    LineCase{"STR13 = Opzioni/#/x", 13, "Opzioni"},
-                    LineCase{"STR13 =", 13, "Options"},
-                    LineCase{"STR13 =    ", 13, "Options"},
-                    LineCase{"STR13 = /#/ remark", 13, "Options"},
+                    LineCase{"STR13 = Opzioni/#/x", 13, "Opzioni"}, LineCase{"STR13 =", 13, "Options"},
+                    LineCase{"STR13 =    ", 13, "Options"}, LineCase{"STR13 = /#/ remark", 13, "Options"},
                     LineCase{"STR13 = a = b", 13, "a = b"},
                     // A non-ASCII separator still counts as one character.
                     LineCase{"STR12\xC3\xA9= Hello", 12, "Hello"},
-                    LineCase{"STR12 = Gr\xC3\xBC\xC3\x9F" "e", 12, "Gr\xC3\xBC\xC3\x9F" "e"}));
+                    LineCase{"STR12 = Gr\xC3\xBC\xC3\x9F"
+                             "e",
+                             12,
+                             "Gr\xC3\xBC\xC3\x9F"
+                             "e"}));
 
 struct MessageLineCase {
   const char* line;
@@ -137,15 +135,24 @@ class LanguageLoad : public testing::Test {
 };
 
 TEST_F(LanguageLoad, ReadsUtf8Utf16AndEightBitFiles) {
-  Write("Utf8", "\xEF\xBB\xBFSTR0 = D\xC3\xA9" "but\r\n");
-  Write("Ansi", "STR0 = D\xE9" "but\r\n");
+  Write("Utf8",
+        "\xEF\xBB\xBFSTR0 = D\xC3\xA9"
+        "but\r\n");
+  Write("Ansi",
+        "STR0 = D\xE9"
+        "but\r\n");
   std::string utf16 = "\xFF\xFE";
-  for (char c : std::string("STR0 = D\xE9" "but\r\n")) utf16 += std::string{c, '\0'};
+  for (char c : std::string("STR0 = D\xE9"
+                            "but\r\n"))
+    utf16 += std::string{c, '\0'};
   Write("Utf16", utf16);
   for (std::string name : {"Utf8", "Ansi", "Utf16"}) {
     FileLoad result = LoadLanguage(table, folder.path(), name);
     EXPECT_EQ(result.state, FileState::Loaded);
-    EXPECT_EQ(table[0], "D\xC3\xA9" "but") << name;
+    EXPECT_EQ(table[0],
+              "D\xC3\xA9"
+              "but")
+        << name;
   }
 }
 

@@ -42,7 +42,8 @@ TEST(DefaultTexts, KeepTheBlanksAndQuotesThatBelongToTheText) {
   EXPECT_EQ(table[40], table[44]);
   EXPECT_EQ(table[44], "Error with banks created!");
   EXPECT_EQ(table[2315], "Device not found in network");
-  EXPECT_EQ(table[2903], "!! With Object Type \"Life Safety Point\" or \"Life Safety Zone\" Property have to be \"Mode (160)\"");
+  EXPECT_EQ(table[2903],
+            "!! With Object Type \"Life Safety Point\" or \"Life Safety Zone\" Property have to be \"Mode (160)\"");
 }
 
 TEST(DefaultTexts, ReloadingForgetsEveryChange) {

@@ -101,7 +101,8 @@ TEST_P(FileSetThirdFault, ReplacesNoneAndNamesTheThirdInEveryReport) {
       EXPECT_EQ(test::ReadFile(folder / names[i]), old[i]) << names[i];
     }
     if (i == 2) continue;
-    EXPECT_EQ(entries[i].error, folder / names[i] + " not written because " + fault.thirdName + " could not be written");
+    EXPECT_EQ(entries[i].error,
+              folder / names[i] + " not written because " + fault.thirdName + " could not be written");
   }
   EXPECT_NE(entries[2].error.find(folder / fault.thirdName), std::string::npos) << entries[2].error;
   EXPECT_NE(entries[2].error.find(fault.reason), std::string::npos) << entries[2].error;
@@ -111,24 +112,22 @@ TEST_P(FileSetThirdFault, ReplacesNoneAndNamesTheThirdInEveryReport) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, FileSetThirdFault,
-    testing::Values(
-        ThirdFault{"FolderStandsAtItsName", "bank1_ESP32.bin",
-                   [](const test::TempFolder& folder, int&) {
-                     std::filesystem::remove(folder / "bank1_ESP32.bin");
-                     test::MakeFolders(folder / "bank1_ESP32.bin/in the way");
-                   },
-                   "Is a directory"},
-        // The name leaves no room for the temporary file's ending.
-        ThirdFault{"TemporaryCannotBeCreated", std::string(250, 'b'), [](const test::TempFolder&, int&) {},
-                   "File name too long"},
-        ThirdFault{"FlushFails", "bank1_ESP32.bin",
-                   [](const test::TempFolder&, int& failedDescriptor) {
-                     SetFileSyncHook(FlushFailingAt(3, failedDescriptor));
-                   },
-                   "Input/output error"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, FileSetThirdFault,
+                         testing::Values(ThirdFault{"FolderStandsAtItsName", "bank1_ESP32.bin",
+                                                    [](const test::TempFolder& folder, int&) {
+                                                      std::filesystem::remove(folder / "bank1_ESP32.bin");
+                                                      test::MakeFolders(folder / "bank1_ESP32.bin/in the way");
+                                                    },
+                                                    "Is a directory"},
+                                         // The name leaves no room for the temporary file's ending.
+                                         ThirdFault{"TemporaryCannotBeCreated", std::string(250, 'b'),
+                                                    [](const test::TempFolder&, int&) {}, "File name too long"},
+                                         ThirdFault{"FlushFails", "bank1_ESP32.bin",
+                                                    [](const test::TempFolder&, int& failedDescriptor) {
+                                                      SetFileSyncHook(FlushFailingAt(3, failedDescriptor));
+                                                    },
+                                                    "Input/output error"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FileSet, RenameRefusedMidwayLeavesTheFilesBeforeItReplacedAndSaysSo) {
   Prepare("bank1_ESP32.bin");
@@ -145,9 +144,10 @@ TEST_F(FileSet, RenameRefusedMidwayLeavesTheFilesBeforeItReplacedAndSaysSo) {
   EXPECT_TRUE(entries[1].replaced);
   EXPECT_FALSE(entries[2].replaced);
   EXPECT_FALSE(entries[3].replaced);
-  EXPECT_EQ(entries[2].error,
-            "cannot replace " + folder / "bank1_ESP32.bin" + ": Input/output error (the files before it were replaced)");
-  EXPECT_EQ(entries[3].error, folder / "bank2_ESP32.bin" + " not written because bank1_ESP32.bin could not be replaced");
+  EXPECT_EQ(entries[2].error, "cannot replace " + folder / "bank1_ESP32.bin" +
+                                  ": Input/output error (the files before it were replaced)");
+  EXPECT_EQ(entries[3].error,
+            folder / "bank2_ESP32.bin" + " not written because bank1_ESP32.bin could not be replaced");
   const std::vector<std::string> expected = {news[0], news[1], "old bank1_ESP32.bin", "old bank2_ESP32.bin"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(test::ReadFile(folder / names[i]), expected[i]) << names[i];
   EXPECT_EQ(Entries(folder.path()).size(), 4u) << "no temporary file stays behind";

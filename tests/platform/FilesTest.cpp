@@ -152,16 +152,15 @@ TEST_P(FileWithEnding, FindsTheEndingInAnyCaseButTheStemAsSpelled) {
   EXPECT_EQ(found, *GetParam().found ? folder / GetParam().found : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, FileWithEnding,
-    testing::Values(EndingCase{{"Deutsch.lng"}, "Deutsch.lng"},
-                    EndingCase{{"Deutsch.LNG"}, "Deutsch.LNG"},
-                    EndingCase{{"Deutsch.Lng"}, "Deutsch.Lng"},
-                    EndingCase{{"Deutsch.lnG"}, "Deutsch.lnG"},
-                    EndingCase{{"Deutsch.LNG", "Deutsch.lng", "Deutsch.Lng"}, "Deutsch.lng"},
-                    EndingCase{{"Deutsch.Lng", "Deutsch.LNG"}, "Deutsch.LNG"},
-                    EndingCase{{"deutsch.lng", "DEUTSCH.LNG"}, ""},
-                    EndingCase{{"Deutsch.lng.bak", "Deutsch.ln", "Deutsch.bmp", "Deutsch"}, ""}));
+INSTANTIATE_TEST_SUITE_P(Folders, FileWithEnding,
+                         testing::Values(EndingCase{{"Deutsch.lng"}, "Deutsch.lng"},
+                                         EndingCase{{"Deutsch.LNG"}, "Deutsch.LNG"},
+                                         EndingCase{{"Deutsch.Lng"}, "Deutsch.Lng"},
+                                         EndingCase{{"Deutsch.lnG"}, "Deutsch.lnG"},
+                                         EndingCase{{"Deutsch.LNG", "Deutsch.lng", "Deutsch.Lng"}, "Deutsch.lng"},
+                                         EndingCase{{"Deutsch.Lng", "Deutsch.LNG"}, "Deutsch.LNG"},
+                                         EndingCase{{"deutsch.lng", "DEUTSCH.LNG"}, ""},
+                                         EndingCase{{"Deutsch.lng.bak", "Deutsch.ln", "Deutsch.bmp", "Deutsch"}, ""}));
 
 TEST(FileWithEnding, LeavesOutFoldersAndMissingFolders) {
   test::TempFolder folder;

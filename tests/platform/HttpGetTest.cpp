@@ -149,7 +149,8 @@ TEST(HttpGet, OneClientServesSeveralThreadsAtOnce) {
   LoopbackHttpServer server({200, "same"});
   CurlHttpClient http(kUserAgent);
   std::vector<std::future<HttpReply>> replies;
-  for (int i = 0; i < 4; ++i) replies.push_back(std::async(std::launch::async, [&] { return http.Get(server.url() + "/"); }));
+  for (int i = 0; i < 4; ++i)
+    replies.push_back(std::async(std::launch::async, [&] { return http.Get(server.url() + "/"); }));
   for (auto& reply : replies) EXPECT_EQ(reply.get().body, "same");
   EXPECT_EQ(server.requests().size(), 4u);
 }

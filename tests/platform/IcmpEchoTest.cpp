@@ -27,8 +27,13 @@ const std::string kOurData = "127.0.0.1";  // an odd length: the checksum's last
 // An ICMP message: type, code, checksum (computed unless given), identifier, sequence, data.
 std::vector<unsigned char> IcmpMessage(unsigned char type, std::uint16_t identifier, std::uint16_t sequence,
                                        const std::string& data) {
-  std::vector<unsigned char> message = {type, 0, 0, 0, static_cast<unsigned char>(identifier >> 8),
-                                        static_cast<unsigned char>(identifier), static_cast<unsigned char>(sequence >> 8),
+  std::vector<unsigned char> message = {type,
+                                        0,
+                                        0,
+                                        0,
+                                        static_cast<unsigned char>(identifier >> 8),
+                                        static_cast<unsigned char>(identifier),
+                                        static_cast<unsigned char>(sequence >> 8),
                                         static_cast<unsigned char>(sequence)};
   message.insert(message.end(), data.begin(), data.end());
   const std::uint16_t checksum = InternetChecksum(message);
@@ -68,10 +73,10 @@ TEST(EchoReply, IsCountedOnlyWhenItIsTheAwaitedReplyAndArrivedIntact) {
       {"raw: the checksum changed on the way", WithIpHeader(Changed(reply, 3, reply[3] ^ 0x01)), true, 0},
       {"raw: no checksum at all", WithIpHeader(Changed(Changed(reply, 2, 0), 3, 0)), true, 0},
       {"raw: our own request", WithIpHeader(IcmpMessage(8, kOurIdentifier, kOurSequence, kOurData)), true, 0},
-      {"raw: another program's reply", WithIpHeader(IcmpMessage(0, kOurIdentifier + 1, kOurSequence, kOurData)),
+      {"raw: another program's reply", WithIpHeader(IcmpMessage(0, kOurIdentifier + 1, kOurSequence, kOurData)), true,
+       0},
+      {"raw: the reply to an earlier request", WithIpHeader(IcmpMessage(0, kOurIdentifier, kOurSequence - 1, kOurData)),
        true, 0},
-      {"raw: the reply to an earlier request",
-       WithIpHeader(IcmpMessage(0, kOurIdentifier, kOurSequence - 1, kOurData)), true, 0},
       {"raw: cut short", WithIpHeader(std::vector<unsigned char>(reply.begin(), reply.begin() + 6)), true, 0},
       {"raw: not IPv4", Changed(WithIpHeader(reply), 0, 0x65), true, 0},
       // The system checked the checksum and chose the identifier for a datagram socket.

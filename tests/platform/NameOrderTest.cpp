@@ -24,19 +24,17 @@ TEST_P(FoldedName, ComparesAsItsBaseLettersInLowerCase) {
   EXPECT_EQ(FoldForOrder(GetParam().name), GetParam().folded) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, FoldedName,
-    testing::Values(FoldCase{"English", U"english"}, FoldCase{"Česky", U"cesky"},
-                    FoldCase{"Éire", U"eire"}, FoldCase{"Français", U"francais"},
-                    FoldCase{"Ελληνικά", U"ελληνικά"}, FoldCase{"Русский", U"русский"},
-                    FoldCase{"Ёлка", U"ёлка"}, FoldCase{"Straße", U"strasse"},
-                    FoldCase{"Ærø Œuvre Þing", U"aero oeuvre thing"},
-                    FoldCase{"Łódź Ğ Ħ Ŧ Ž ſ", U"lodz g h t z s"},
-                    FoldCase{"Română Ș ț", U"romana s t"},
-                    FoldCase{"À×÷ÿ", U"a×÷y"},
-                    FoldCase{"Espa\xF1ol", U"espanol"},    // Latin-1, not UTF-8
-                    FoldCase{"cut\xC3", U"cuta"},           // a sequence cut short: Latin-1 "Ã"
-                    FoldCase{"", U""}));
+INSTANTIATE_TEST_SUITE_P(Names, FoldedName,
+                         testing::Values(FoldCase{"English", U"english"}, FoldCase{"Česky", U"cesky"},
+                                         FoldCase{"Éire", U"eire"}, FoldCase{"Français", U"francais"},
+                                         FoldCase{"Ελληνικά", U"ελληνικά"}, FoldCase{"Русский", U"русский"},
+                                         FoldCase{"Ёлка", U"ёлка"}, FoldCase{"Straße", U"strasse"},
+                                         FoldCase{"Ærø Œuvre Þing", U"aero oeuvre thing"},
+                                         FoldCase{"Łódź Ğ Ħ Ŧ Ž ſ", U"lodz g h t z s"},
+                                         FoldCase{"Română Ș ț", U"romana s t"}, FoldCase{"À×÷ÿ", U"a×÷y"},
+                                         FoldCase{"Espa\xF1ol", U"espanol"},  // Latin-1, not UTF-8
+                                         FoldCase{"cut\xC3", U"cuta"},        // a sequence cut short: Latin-1 "Ã"
+                                         FoldCase{"", U""}));
 
 const std::vector<std::string> kLanguages = {"Zulu", "Éire", "Česky", "deutsch", "English"};
 const std::vector<std::string> kAlphabetical = {"Česky", "deutsch", "Éire", "English", "Zulu"};

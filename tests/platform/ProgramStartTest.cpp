@@ -58,8 +58,8 @@ TEST(ProgramStart, ArgumentsArriveLiterallyWithoutAShell) {
   const std::string script = WriteScript(folder, "record args.sh",
                                          "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"${0%/*}/args.txt\"\n");
   const std::string trap = "$(touch " + (folder / "ran") + ")";
-  const std::vector<std::string> arguments = {"two words", "\"quoted\"", "it's", "a;b", trap, "`id`", "$HOME", "*",
-                                              "", "back\\slash"};
+  const std::vector<std::string> arguments = {"two words", "\"quoted\"", "it's", "a;b", trap,
+                                              "`id`",      "$HOME",      "*",    "",    "back\\slash"};
   SteadyClock clock;
   ProgramWait program = Start_Program(script, arguments, kProgramHidden, clock);
   ASSERT_EQ(CheckProgram(program).result, WaitResult::Ended);
@@ -99,8 +99,8 @@ TEST(ProgramStart, EndKeepsTheExitCodeAsAShellShowsIt) {
     const char* body;
     int exitCode;
   };
-  for (const Case& c : {Case{"exit 0\n", 0}, Case{"exit 3\n", 3}, Case{"exit 255\n", 255},
-                        Case{"kill -KILL $$\n", 128 + SIGKILL}}) {
+  for (const Case& c :
+       {Case{"exit 0\n", 0}, Case{"exit 3\n", 3}, Case{"exit 255\n", 255}, Case{"kill -KILL $$\n", 128 + SIGKILL}}) {
     SteadyClock clock;
     ProgramWait program = Start_Program(WriteScript(folder, "end.sh", c.body), {}, kProgramHidden, clock);
     const ProgramOutcome outcome = CheckProgram(program);
@@ -204,9 +204,7 @@ TEST_F(ProgramStartTerminal, HiddenProgramGetsNoInputNoOutputAndItsOwnSession) {
   EXPECT_EQ(seen.recorded, "eof\n" + std::to_string(seen.pid) + "\n");
 }
 
-TEST_F(ProgramStartTerminal, AnyNonZeroModeHides) {
-  EXPECT_EQ(Run(255).ourOutput, "");
-}
+TEST_F(ProgramStartTerminal, AnyNonZeroModeHides) { EXPECT_EQ(Run(255).ourOutput, ""); }
 
 TEST_F(ProgramStartTerminal, ShownProgramSharesOurTerminal) {
   const Seen seen = Run(kProgramShown);

@@ -7,7 +7,9 @@ namespace rudoridavu {
 namespace {
 
 // "Größe €" in each encoding the decoder meets.
-const std::string kExpected = "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC";
+const std::string kExpected =
+    "Gr\xC3\xB6\xC3\x9F"
+    "e \xE2\x82\xAC";
 
 std::string Utf16(bool bigEndian, std::u16string_view text) {
   std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -39,13 +41,25 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"Utf8", kExpected, TextEncoding::Utf8},
                     EncodingCase{"Utf16LE", Utf16(false, u"Gr\u00F6\u00DFe \u20AC"), TextEncoding::Utf16LittleEndian},
                     EncodingCase{"Utf16BE", Utf16(true, u"Gr\u00F6\u00DFe \u20AC"), TextEncoding::Utf16BigEndian},
-                    EncodingCase{"Windows1252", "Gr\xF6\xDF" "e \x80", TextEncoding::Windows1252}),
+                    EncodingCase{"Windows1252",
+                                 "Gr\xF6\xDF"
+                                 "e \x80",
+                                 TextEncoding::Windows1252}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TextDecoding, JoinsUtf16SurrogatePairsAndReplacesLoneHalves) {
   EXPECT_EQ(DecodeText(Utf16(false, u"\U0001F600")).utf8, "\xF0\x9F\x98\x80");
-  EXPECT_EQ(DecodeText(Utf16(false, u"a\xD800" "b")).utf8, "a\xEF\xBF\xBD" "b");
-  EXPECT_EQ(DecodeText(std::string("\xFF\xFE" "a\0b", 5)).utf8, "a\xEF\xBF\xBD");
+  EXPECT_EQ(DecodeText(Utf16(false,
+                             u"a\xD800"
+                             "b"))
+                .utf8,
+            "a\xEF\xBF\xBD"
+            "b");
+  EXPECT_EQ(DecodeText(std::string("\xFF\xFE"
+                                   "a\0b",
+                                   5))
+                .utf8,
+            "a\xEF\xBF\xBD");
 }
 
 TEST(TextDecoding, OverlongOrSurrogateUtf8FallsBackToWindows1252) {

@@ -36,9 +36,12 @@ std::string Wide(std::u32string_view text, int width, bool bigEndian, bool mark)
   return bytes;
 }
 
-constexpr std::u32string_view kWideDocument = U"<Par_Gen><BACnet_Master_IP_Device_Name>Gr\u00F6\u00DFe \u20AC"
-                                              U"</BACnet_Master_IP_Device_Name></Par_Gen>";
-constexpr const char* kReadText = "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC";  // "Größe €"
+constexpr std::u32string_view kWideDocument =
+    U"<Par_Gen><BACnet_Master_IP_Device_Name>Gr\u00F6\u00DFe \u20AC"
+    U"</BACnet_Master_IP_Device_Name></Par_Gen>";
+constexpr const char* kReadText =
+    "Gr\xC3\xB6\xC3\x9F"
+    "e \xE2\x82\xAC";  // "Größe €"
 
 std::string Declared(const std::string& encoding, const std::string& text) {
   return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?><Par_Gen><BACnet_Master_IP_Device_Name>" + text +
@@ -79,16 +82,33 @@ INSTANTIATE_TEST_SUITE_P(
                           U"</BACnet_Master_IP_Device_Name></Par_Gen>",
                           2, false, true),
                      "\xC3\xA9"},
-        EncodingCase{"Latin1", Declared("ISO-8859-1", "Gr\xF6\xDF" "e"), "Gr\xC3\xB6\xC3\x9F" "e"},
-        EncodingCase{"Latin1ByItsShortName", Declared("latin1", "Gr\xF6\xDF" "e"), "Gr\xC3\xB6\xC3\x9F" "e"},
-        EncodingCase{"Windows1252", Declared("windows-1252", "Gr\xF6\xDF" "e \x80"), kReadText},
+        EncodingCase{"Latin1",
+                     Declared("ISO-8859-1",
+                              "Gr\xF6\xDF"
+                              "e"),
+                     "Gr\xC3\xB6\xC3\x9F"
+                     "e"},
+        EncodingCase{"Latin1ByItsShortName",
+                     Declared("latin1",
+                              "Gr\xF6\xDF"
+                              "e"),
+                     "Gr\xC3\xB6\xC3\x9F"
+                     "e"},
+        EncodingCase{"Windows1252",
+                     Declared("windows-1252",
+                              "Gr\xF6\xDF"
+                              "e \x80"),
+                     kReadText},
         EncodingCase{"OtherEncodingInAscii", Declared("ISO-8859-15", "Grosse"), "Grosse"},
         EncodingCase{"CharacterReferences", Declared("US-ASCII", "Gr&#246;&#xDF;e &#8364;"), kReadText}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(XmlEncoding, ByteBeyondAsciiInAnEncodingWithoutATableIsRefusedWhereItStands) {
   pugi::xml_document doc;
-  FileLoad load = LoadXmlBytes(Declared("ISO-8859-15", "Gr\xF6\xDF" "e \xA4"), "ParGen.xml", doc);
+  FileLoad load = LoadXmlBytes(Declared("ISO-8859-15",
+                                        "Gr\xF6\xDF"
+                                        "e \xA4"),
+                               "ParGen.xml", doc);
   EXPECT_EQ(load.state, FileState::Failed);
   EXPECT_EQ(load.error, "ParGen.xml: not well-formed XML at line 1, column 86: not well-formed (invalid token)");
 }
@@ -156,15 +176,27 @@ TEST(XmlRoot, IsTakenByTheReadersRuleAndIsEmptyWithoutALoadedFile) {
 TEST(XmlWrite, ValuesXmlCannotCarryAreWrittenSoThatTheFileReadsBack) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child("BACnet_Master_Access");
-  root.append_child("Name").text().set("a\x01" "b\x1F" "c\xE9" "d\xEF\xBF\xBF" "e");
+  root.append_child("Name").text().set(
+      "a\x01"
+      "b\x1F"
+      "c\xE9"
+      "d\xEF\xBF\xBF"
+      "e");
   root.append_attribute("Mnemonic").set_value("tab\there\nline \xC3\xA9\x02");
   const std::string text = XmlTextRaw(doc);
 
   pugi::xml_document read;
   ASSERT_EQ(LoadXmlBytes(text, "BACnet_Master_Access.xml", read).state, FileState::Loaded) << text;
-  EXPECT_EQ(ElementText(DocumentElement(read).child("Name")), "abc\xEF\xBF\xBD" "d\xEF\xBF\xBD" "e");
+  EXPECT_EQ(ElementText(DocumentElement(read).child("Name")),
+            "abc\xEF\xBF\xBD"
+            "d\xEF\xBF\xBD"
+            "e");
   EXPECT_STREQ(DocumentElement(read).attribute("Mnemonic").value(), "tab\there\nline \xC3\xA9");
-  EXPECT_EQ(root.child("Name").text().get(), std::string("a\x01" "b\x1F" "c\xE9" "d\xEF\xBF\xBF" "e"))
+  EXPECT_EQ(root.child("Name").text().get(), std::string("a\x01"
+                                                         "b\x1F"
+                                                         "c\xE9"
+                                                         "d\xEF\xBF\xBF"
+                                                         "e"))
       << "the document written from is left as it was";
 }
 
@@ -177,7 +209,9 @@ TEST(XmlCarriedText, KeepsWhatXmlCarriesAndMendsTheRest) {
   const CarriedCase cases[] = {
       {"plain \t\r\n text", "plain \t\r\n text"},
       {"\xE6\xB8\xA9\xF0\x9F\x98\x80\xEF\xBF\xBD", "\xE6\xB8\xA9\xF0\x9F\x98\x80\xEF\xBF\xBD"},
-      {"a\x01\x08\x0B\x0C\x0E\x1F" "b", "ab"},
+      {"a\x01\x08\x0B\x0C\x0E\x1F"
+       "b",
+       "ab"},
       {"caf\xE9", "caf\xEF\xBF\xBD"},
       {"cut \xC3", "cut \xEF\xBF\xBD"},
       {"\xEF\xBF\xBE\xEF\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD"},

@@ -2,12 +2,12 @@
 // (communication settings, access tables, the compiler) and the settings file's.
 #include <gtest/gtest.h>
 
-#include "workspace/SettingsFile.h"
 #include "bacnet/AccessTablesFile.h"
 #include "comm/ParGenFile.h"
 #include "compiler/CompileProject.h"
 #include "support/TempFolder.h"
 #include "support/XmlCases.h"
+#include "workspace/SettingsFile.h"
 
 namespace rudoridavu {
 namespace {

@@ -15,7 +15,7 @@ struct CannedReply {
   int status = 200;
   std::string body{};
   std::string extraHeaders{};  // whole lines, each ending in "\r\n"
-  bool silent = false;       // read the request, then never answer
+  bool silent = false;         // read the request, then never answer
 };
 
 // An HTTP server on 127.0.0.1 at a port the system picks, serving one

@@ -33,6 +33,8 @@ struct CliRun {
 
 // Runs the built rudoridavu-cli with the arguments (each quoted for the shell).
 CliRun RunCli(const std::vector<std::string>& arguments);
-inline CliRun RunCli(std::initializer_list<std::string> arguments) { return RunCli(std::vector<std::string>(arguments)); }
+inline CliRun RunCli(std::initializer_list<std::string> arguments) {
+  return RunCli(std::vector<std::string>(arguments));
+}
 
 }  // namespace rudoridavu::test

@@ -16,15 +16,16 @@ TEST_P(IntegerTextCases, ReadsOnlyPlainDecimal) {
   EXPECT_EQ(ReadInteger(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spellings, IntegerTextCases,
-    testing::Values(IntegerCase{"0", 0}, IntegerCase{"47808", 47808}, IntegerCase{"-1", -1},
-                    IntegerCase{"+5", 5}, IntegerCase{"007", 7}, IntegerCase{"2147483647", 2147483647},
-                    IntegerCase{"-2147483648", INT32_MIN}, IntegerCase{"2147483648", std::nullopt},
-                    IntegerCase{"", std::nullopt}, IntegerCase{" 1", std::nullopt}, IntegerCase{"1 ", std::nullopt},
-                    IntegerCase{"0x1A", std::nullopt}, IntegerCase{"1.5", std::nullopt}, IntegerCase{"+-1", std::nullopt},
-                    IntegerCase{"--1", std::nullopt}, IntegerCase{"-", std::nullopt}, IntegerCase{"+", std::nullopt},
-                    IntegerCase{"abc", std::nullopt}, IntegerCase{"12abc", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Spellings, IntegerTextCases,
+                         testing::Values(IntegerCase{"0", 0}, IntegerCase{"47808", 47808}, IntegerCase{"-1", -1},
+                                         IntegerCase{"+5", 5}, IntegerCase{"007", 7},
+                                         IntegerCase{"2147483647", 2147483647}, IntegerCase{"-2147483648", INT32_MIN},
+                                         IntegerCase{"2147483648", std::nullopt}, IntegerCase{"", std::nullopt},
+                                         IntegerCase{" 1", std::nullopt}, IntegerCase{"1 ", std::nullopt},
+                                         IntegerCase{"0x1A", std::nullopt}, IntegerCase{"1.5", std::nullopt},
+                                         IntegerCase{"+-1", std::nullopt}, IntegerCase{"--1", std::nullopt},
+                                         IntegerCase{"-", std::nullopt}, IntegerCase{"+", std::nullopt},
+                                         IntegerCase{"abc", std::nullopt}, IntegerCase{"12abc", std::nullopt}));
 
 TEST(IntegerText, SixtyFourBitReaderTakesWhatThirtyTwoCannot) {
   EXPECT_EQ(ReadInteger64("4294967295"), 4294967295LL);

@@ -3,8 +3,8 @@
 #include <clocale>
 #include <cmath>
 
-#include "ui/GridRows.h"
 #include "text/RealText.h"
+#include "ui/GridRows.h"
 
 namespace rudoridavu {
 namespace {
@@ -69,12 +69,11 @@ TEST_P(RealNumberText, TakesCommaAndPointAlike) {
 INSTANTIATE_TEST_SUITE_P(
     Reals, RealNumberText,
     testing::Values(RealCase{"0,5", true, 0.5f}, RealCase{"0.5", true, 0.5f}, RealCase{"-12.25", true, -12.25f},
-                    RealCase{"+3", true, 3.0f}, RealCase{" 2,5 ", true, 2.5f},
-                    RealCase{"\t2,5", false, 1.0f}, RealCase{"1e3", true, 1000.0f},
-                    RealCase{",5", true, 0.5f}, RealCase{"5.", true, 5.0f}, RealCase{"abc", false, 1.0f},
-                    RealCase{"", false, 1.0f}, RealCase{"1,000.5", false, 1.0f}, RealCase{"1e40", false, 1.0f},
-                    RealCase{"inf", false, 1.0f}, RealCase{"nan", false, 1.0f}, RealCase{"0x10", false, 1.0f},
-                    RealCase{".", false, 1.0f}, RealCase{"1e", false, 1.0f}));
+                    RealCase{"+3", true, 3.0f}, RealCase{" 2,5 ", true, 2.5f}, RealCase{"\t2,5", false, 1.0f},
+                    RealCase{"1e3", true, 1000.0f}, RealCase{",5", true, 0.5f}, RealCase{"5.", true, 5.0f},
+                    RealCase{"abc", false, 1.0f}, RealCase{"", false, 1.0f}, RealCase{"1,000.5", false, 1.0f},
+                    RealCase{"1e40", false, 1.0f}, RealCase{"inf", false, 1.0f}, RealCase{"nan", false, 1.0f},
+                    RealCase{"0x10", false, 1.0f}, RealCase{".", false, 1.0f}, RealCase{"1e", false, 1.0f}));
 
 TEST(RealNumberText, IgnoresTheProcessLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);

@@ -31,12 +31,12 @@ TEST_P(TextTrim, DropsBlanksOrOnlySpacesAtBothEnds) {
   EXPECT_EQ(IsSpacesOnly(c.text), c.withoutSpaces.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextTrim,
-    testing::Values(TrimCase{"", "", ""}, TrimCase{"   ", "", ""}, TrimCase{"\t", "", "\t"},
-                    TrimCase{" \r\n ", "", "\r\n"}, TrimCase{kControls, "x", kControls},
-                    TrimCase{" a b ", "a b", "a b"}, TrimCase{"\ta\t", "a", "\ta\t"}, TrimCase{" \ta ", "a", "\ta"},
-                    TrimCase{"\x7F", "\x7F", "\x7F"}, TrimCase{"\xC2\xA0", "\xC2\xA0", "\xC2\xA0"}));
+INSTANTIATE_TEST_SUITE_P(Texts, TextTrim,
+                         testing::Values(TrimCase{"", "", ""}, TrimCase{"   ", "", ""}, TrimCase{"\t", "", "\t"},
+                                         TrimCase{" \r\n ", "", "\r\n"}, TrimCase{kControls, "x", kControls},
+                                         TrimCase{" a b ", "a b", "a b"}, TrimCase{"\ta\t", "a", "\ta\t"},
+                                         TrimCase{" \ta ", "a", "\ta"}, TrimCase{"\x7F", "\x7F", "\x7F"},
+                                         TrimCase{"\xC2\xA0", "\xC2\xA0", "\xC2\xA0"}));
 
 TEST(TextTrim, CutAtTakesTheTextBeforeTheFirstSeparator) {
   std::string_view text = "a.b.c";

@@ -42,7 +42,8 @@ TEST(ProgramWaitNotice, GivesUpAfterTheLimitAndLeavesTheToolRunning) {
   QWidget window;
   const auto started = std::chrono::steady_clock::now();
   ui::StartProgramShowingNotice(&window, QStringLiteral("Waiting"), tool, {folder / "pid.txt"}, 1, clock);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << "the wait is measured by the fake clock";
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10))
+      << "the wait is measured by the fake clock";
   EXPECT_GE(clock.Elapsed(), std::chrono::milliseconds(150000));
   std::string pid;
   for (int tries = 0; tries < 200 && pid.empty(); ++tries) {

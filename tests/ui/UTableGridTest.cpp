@@ -47,7 +47,11 @@ class TableGridTest : public ::testing::Test {
         {"Enable", &Row::enable, CellEditor::CheckBox, {}, 45, {}},
         {"Name", &Row::name, CellEditor::Text, {}, 90, {}},
         {"Length", &Row::length, CellEditor::PickList, {"1", "2", "6", "M1"}, 45, {}},
-        {"Type", &Row::type, CellEditor::EditableList, {"Analog Input", "Binary Input"}, 125,
+        {"Type",
+         &Row::type,
+         CellEditor::EditableList,
+         {"Analog Input", "Binary Input"},
+         125,
          [this](int row) { return rows[row].type.empty() ? std::string() : "bytes of " + rows[row].name; }},
         {"Code", &Row::code, CellEditor::None, {}, 60, {}},
     };

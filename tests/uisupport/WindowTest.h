@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
-#include "workspace/Workspace.h"
 #include "i18n/StringTable.h"
 #include "support/TempFolder.h"
 #include "ui/Dialogs.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu::test {
 

@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -6,26 +9,23 @@
 #include <QtTest>
 #include <filesystem>
 #include <pugixml.hpp>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstring>
 #include <thread>
 
 #include "BuildSettings.h"
-#include "workspace/ConfigurationProjects.h"
 #include "app/UApplicationWindows.h"
 #include "bacnet/AccessTablesFile.h"
 #include "comm/ParGenFile.h"
 #include "platform/Folders.h"
 #include "support/FakeClock.h"
+#include "ui/ProgramWaitNotice.h"
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
-#include "ui/ProgramWaitNotice.h"
-#include "update/UBootTCP.h"
 #include "uisupport/WindowTest.h"
+#include "update/UBootTCP.h"
+#include "workspace/ConfigurationProjects.h"
 
 namespace rudoridavu {
 namespace {
@@ -197,7 +197,8 @@ TEST_F(BootTcpWindow, FailedChecksShowRedAndNextRefuses) {
     FakeEcho::Mode mode;
     const char* result;
   };
-  for (const Case& c : {Case{FakeEcho::Silent, "Device Not Found!"}, Case{FakeEcho::Fails, "Error!!! Check the Ip Address"}}) {
+  for (const Case& c :
+       {Case{FakeEcho::Silent, "Device Not Found!"}, Case{FakeEcho::Fails, "Error!!! Check the Ip Address"}}) {
     echo.mode = c.mode;
     messages.clear();
     CheckLoopback();
@@ -375,7 +376,8 @@ TEST_F(DeviceUpdateRoad, UpdateDeviceRunsTheToolWithTheJobOfTheCheckedAddress) {
   std::vector<std::string> banks;
   for (pugi::xml_node section : {root, root.child("ESP32")}) {
     for (pugi::xml_node operation : section.child("Operations").children("Operation")) {
-      if (std::string(operation.child_value("Ope_Bank_Type")) == "2") banks.push_back(operation.child_value("Ope_FileName"));
+      if (std::string(operation.child_value("Ope_Bank_Type")) == "2")
+        banks.push_back(operation.child_value("Ope_FileName"));
     }
   }
   const std::string bin = JoinPath(workspace.ActiveProjectDir, "bin");
@@ -490,8 +492,9 @@ TEST_F(UpdateToolRun, ASecondExecuteWaitsUntilTheToolLeftRunningHasEnded) {
 
   QTest::keyClick(bootTcp->CB_Read_Conf, Qt::Key_Space);
   ASSERT_FALSE(bootTcp->CB_Read_Conf->isChecked());
-  EXPECT_EQ(Execute(),
-            "The update tool started before is still running. Wait until it has finished, then start the update again.");
+  EXPECT_EQ(
+      Execute(),
+      "The update tool started before is still running. Wait until it has finished, then start the update again.");
   EXPECT_EQ(test::ReadFile(AppFile("runs.txt")), runs) << "no second copy";
   EXPECT_EQ(test::ReadFile(AppFile("Ethernet_Update.xml")), job) << "the running tool's job stays as it was";
 

@@ -66,12 +66,21 @@ void AddOperation(const std::string& parent, const std::string& entry, std::vect
   const ExpectedOperation& op = Operations().at(key);
   const std::string path = parent + "/Operation";
   lines.push_back(path);
-  const std::vector<std::pair<std::string, std::string>> children = {
-      {"Ope_Protection_Enabled", ""}, {"Ope_GoToBoot_Before", "0"}, {"Ope_GoToApp_Before", "0"},
-      {"Ope_IP_Address", ""},         {"Ope_Port", "2008"},         {"Ope_Port_Sec", "2007"},
-      {"Ope_Erase_Memory", "0"},      {"Ope_FileName", op.file},    {"Ope_Start_Address", op.start},
-      {"Ope_Memory_Type", "0"},       {"Ope_Bank_Type", op.bankType}, {"Ope_Read_Back", readBack},
-      {"Ope_Write_CSS", op.writeCss}, {"Ope_Address_CSS", op.addressCss}, {"Ope_Command_CSS", "0x0B"}};
+  const std::vector<std::pair<std::string, std::string>> children = {{"Ope_Protection_Enabled", ""},
+                                                                     {"Ope_GoToBoot_Before", "0"},
+                                                                     {"Ope_GoToApp_Before", "0"},
+                                                                     {"Ope_IP_Address", ""},
+                                                                     {"Ope_Port", "2008"},
+                                                                     {"Ope_Port_Sec", "2007"},
+                                                                     {"Ope_Erase_Memory", "0"},
+                                                                     {"Ope_FileName", op.file},
+                                                                     {"Ope_Start_Address", op.start},
+                                                                     {"Ope_Memory_Type", "0"},
+                                                                     {"Ope_Bank_Type", op.bankType},
+                                                                     {"Ope_Read_Back", readBack},
+                                                                     {"Ope_Write_CSS", op.writeCss},
+                                                                     {"Ope_Address_CSS", op.addressCss},
+                                                                     {"Ope_Command_CSS", "0x0B"}};
   for (const auto& [name, text] : children) lines.push_back(path + "/" + name + "=" + text);
   if (op.internalData) {
     lines.push_back(path + "/Ope_Write_Internal_Data=0");

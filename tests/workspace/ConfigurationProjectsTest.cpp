@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "workspace/ConfigurationProjects.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
+#include "workspace/ConfigurationProjects.h"
 
 namespace rudoridavu {
 namespace {
@@ -46,15 +46,14 @@ TEST_P(RefusedNames, AreRefusedWithTheirMessageAndChangeNothing) {
   EXPECT_EQ(listed, (std::vector<std::string>{"Existing", "a"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, RefusedNames,
-    testing::Values(NameCase{"", CreateConfigurationResult::NameEmpty},
-                    NameCase{"Existing", CreateConfigurationResult::AlreadyExists},
-                    NameCase{"a/b", CreateConfigurationResult::AlreadyExists},
-                    NameCase{"x/y", CreateConfigurationResult::NameNotValid},
-                    NameCase{"x\\y", CreateConfigurationResult::NameNotValid},
-                    NameCase{"..", CreateConfigurationResult::AlreadyExists},
-                    NameCase{"../outside", CreateConfigurationResult::NameNotValid}));
+INSTANTIATE_TEST_SUITE_P(Names, RefusedNames,
+                         testing::Values(NameCase{"", CreateConfigurationResult::NameEmpty},
+                                         NameCase{"Existing", CreateConfigurationResult::AlreadyExists},
+                                         NameCase{"a/b", CreateConfigurationResult::AlreadyExists},
+                                         NameCase{"x/y", CreateConfigurationResult::NameNotValid},
+                                         NameCase{"x\\y", CreateConfigurationResult::NameNotValid},
+                                         NameCase{"..", CreateConfigurationResult::AlreadyExists},
+                                         NameCase{"../outside", CreateConfigurationResult::NameNotValid}));
 
 TEST_F(Configurations, NameWithOuterBlanksIsKeptAsTyped) {
   EXPECT_EQ(CreateConfiguration(workspace, " Plant "), CreateConfigurationResult::Created);

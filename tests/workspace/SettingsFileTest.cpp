@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "workspace/SettingsFile.h"
 #include "support/TempFolder.h"
+#include "workspace/SettingsFile.h"
 
 namespace rudoridavu {
 namespace {
@@ -84,8 +84,8 @@ TEST(SettingsFileWrite, WritesTheFiveSectionsInOrderAndReadsBack) {
   settings.edeFilePath = "  ";
   std::string text = SettingsFileText(settings);
   EXPECT_EQ(text.rfind("<Conf_Settings>", 0), 0u) << "nothing may stand before the root";
-  std::vector<std::string> order = {"<lastproj>",     "<projectname>",   "<lastipadd>",     "<ipaddress>",
-                                    "<lastlang>",     "<language>",      "<lastinternet>",  "<enable_internet>1<",
+  std::vector<std::string> order = {"<lastproj>",        "<projectname>",   "<lastipadd>",       "<ipaddress>",
+                                    "<lastlang>",        "<language>",      "<lastinternet>",    "<enable_internet>1<",
                                     "<enable_update>0<", "<EDE_File_Path>", "<EDE_File_Path>  <"};
   std::size_t at = 0;
   for (const std::string& piece : order) {

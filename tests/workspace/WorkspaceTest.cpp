@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "workspace/Workspace.h"
 #include "platform/Folders.h"
 #include "support/TempFolder.h"
+#include "workspace/Workspace.h"
 
 namespace rudoridavu {
 namespace {
@@ -43,9 +43,10 @@ TEST_F(WorkspaceStartUp, FirstRunInAnEmptyFolder) {
 
 TEST_F(WorkspaceStartUp, RemembersAnExistingConfigurationAndTheEdeFolderFollowsIt) {
   test::MakeFolders(app / "PROJECTS/Plant A/bin");
-  Settings("<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj>"
-           "<lastinternet><enable_internet>1</enable_internet><enable_update>1</enable_update></lastinternet>"
-           "<EDE_File_Path><EDE_File_Path>  </EDE_File_Path></EDE_File_Path></Conf_Settings>");
+  Settings(
+      "<Conf_Settings><lastproj><projectname>Plant A</projectname></lastproj>"
+      "<lastinternet><enable_internet>1</enable_internet><enable_update>1</enable_update></lastinternet>"
+      "<EDE_File_Path><EDE_File_Path>  </EDE_File_Path></EDE_File_Path></Conf_Settings>");
   Workspace workspace(app.path());
   workspace.StartUp(texts);
   EXPECT_EQ(workspace.ActiveProjectName, "Plant A");
@@ -58,8 +59,9 @@ TEST_F(WorkspaceStartUp, RemembersAnExistingConfigurationAndTheEdeFolderFollowsI
 }
 
 TEST_F(WorkspaceStartUp, ForgetsAConfigurationWhoseFolderIsGone) {
-  Settings("<Conf_Settings><lastproj><projectname>Gone</projectname></lastproj>"
-           "<EDE_File_Path><EDE_File_Path>/kept/as/read</EDE_File_Path></EDE_File_Path></Conf_Settings>");
+  Settings(
+      "<Conf_Settings><lastproj><projectname>Gone</projectname></lastproj>"
+      "<EDE_File_Path><EDE_File_Path>/kept/as/read</EDE_File_Path></EDE_File_Path></Conf_Settings>");
   Workspace workspace(app.path());
   workspace.StartUp(texts);
   EXPECT_FALSE(workspace.IsConfigurationOpen());

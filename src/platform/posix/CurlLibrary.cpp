@@ -42,7 +42,8 @@ LoadedLibrary Load(const std::string& file) {
   void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) {
     const char* reason = ::dlerror();
-    loaded.failure = "the HTTP library " + file + " cannot be loaded: " + (reason != nullptr ? reason : "unknown reason");
+    loaded.failure =
+        "the HTTP library " + file + " cannot be loaded: " + (reason != nullptr ? reason : "unknown reason");
     return loaded;
   }
   if (!TakeAll(library, loaded.functions, loaded.failure)) {

@@ -68,9 +68,8 @@ class SocketEchoClient final : public EchoClient {
         if (errno == EINTR) continue;
         return 0;  // nothing more for now (EAGAIN) or nothing usable
       }
-      const std::size_t size =
-          EchoReplySize(std::span<const unsigned char>(buffer, static_cast<std::size_t>(got)),
-                        {!datagram_, id_, sequence_, data_});
+      const std::size_t size = EchoReplySize(std::span<const unsigned char>(buffer, static_cast<std::size_t>(got)),
+                                             {!datagram_, id_, sequence_, data_});
       if (size > 0) {
         waiting_ = false;
         received_ = size;

@@ -45,8 +45,7 @@ Reaped TryReap(pid_t pid) {
 void ReapWhenItEnds(pid_t pid) noexcept {
   try {
     std::thread([pid] {
-      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
     }).detach();
   } catch (...) {
     // Without a thread the ended program stays a zombie until we exit.
