@@ -42,6 +42,17 @@ class MainWindow : public test::WindowTest {
     });
   }
 
+  // Clicks "Update Device"; true when it opened a window (which is closed again).
+  bool UpdateDeviceOpensAWindow() {
+    bool windowOpened = false;
+    ui::SetModalHook([&](QDialog*) {
+      windowOpened = true;
+      return int(QDialog::Rejected);
+    });
+    Click(main().Btn_CreateBin);
+    return windowOpened;
+  }
+
   void OpenSampleCopy(const std::string& name) {
     std::filesystem::copy(std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample", workspace.ProjectsDir + "/" + name,
                           std::filesystem::copy_options::recursive);
@@ -131,13 +142,7 @@ TEST_F(MainWindow, UpdateDeviceReplacesNoBankFileWhenOneCannotBeWrittenAndStopsT
   const std::string bin = workspace.ActiveProjectDir + "/bin/";
   test::WriteFile(bin + "bank1.bin", "old");
   test::MakeFolders(bin + "bank1_ESP32.bin/in the way");
-  bool updateWindowShown = false;
-  ui::SetModalHook([&](QDialog*) {
-    updateWindowShown = true;
-    return int(QDialog::Rejected);
-  });
-  Click(main().Btn_CreateBin);
-  EXPECT_FALSE(updateWindowShown);
+  EXPECT_FALSE(UpdateDeviceOpensAWindow());
   ASSERT_EQ(messages.size(), 1);
   const QStringList lines = messages[0].split('\n');
   EXPECT_EQ(
@@ -160,13 +165,7 @@ TEST_F(MainWindow, UpdateDeviceOpensNoUpdateWindowWhileBank2IsAFolderWhateverThe
   ASSERT_TRUE(WriteParGen(workspace.ParGenPath(), parameters, error));
   const std::string bank2 = workspace.ActiveProjectDir + "/bin/bank2.bin";
   test::MakeFolders(bank2);
-  bool updateWindowShown = false;
-  ui::SetModalHook([&](QDialog*) {
-    updateWindowShown = true;
-    return int(QDialog::Rejected);
-  });
-  Click(main().Btn_CreateBin);
-  EXPECT_FALSE(updateWindowShown);
+  EXPECT_FALSE(UpdateDeviceOpensAWindow());
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains(QString::fromStdString("cannot replace " + bank2 + ": Is a directory")))
       << messages[0].toStdString();
