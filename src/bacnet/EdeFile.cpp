@@ -49,6 +49,20 @@ std::vector<std::size_t> ListedLines(std::span<const std::string_view> lines, co
   return listed;
 }
 
+// The device objects are never listed, but their rows name the devices whose
+// objects are; the first row of a device names it.
+EdeDeviceNames DeviceNames(std::span<const std::string_view> lines, const EdeDataStart& start, bool melcohit) {
+  constexpr std::int64_t kDeviceObjectType = 8;
+  EdeDeviceNames names;
+  for (std::size_t i = start.line; i < lines.size(); ++i) {
+    if (ReadEdeObjectType(lines[i], start.separator) != kDeviceObjectType) continue;
+    TBACnet_Var device;
+    ReadEdeColumns(lines[i], start.separator, melcohit, device);
+    names.try_emplace(device.device_obj_instance, device.object_name);
+  }
+  return names;
+}
+
 bool Exists(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::exists(path, ignored);
@@ -71,6 +85,7 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines) {
     SetInitialSelection(object);
     if (read.Melcohit && !decodeForMelcohit(object, lines[i])) read.shortMelcohitLines.push_back(i + 1);
   }
+  read.devices = ListEdeDevices(read.List_EDE_Var, DeviceNames(lines, start, read.Melcohit));
   return read;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bacnet/EdeDevices.h"
 #include "bacnet/EdeHeader.h"
 #include "bacnet/EdeObject.h"
 #include "platform/FileLoad.h"
@@ -21,6 +22,7 @@ struct EdeFileRead {
   // Listed objects of a Melcohit file whose line ends before column 23, as
   // 1-based line numbers; they are kept with empty Melcohit fields.
   std::vector<std::size_t> shortMelcohitLines;
+  std::vector<EdeDevice> devices;  // of the listed objects, in file order
 };
 
 // Lists the objects of an EDE file already split into lines: finds the data

@@ -1,9 +1,22 @@
 #include "bacnet/EdePreview.h"
 
+#include "bacnet/EngineeringUnits.h"
+#include "text/IntegerText.h"
+
 namespace rudoridavu {
 namespace {
 
 std::string Flag(bool set) { return set ? "Y" : "N"; }
+
+std::string Device(std::int64_t instance) { return instance < 0 ? std::string() : std::to_string(instance); }
+
+// A hint of what the value measures; a code the table does not name is shown as it stands.
+std::string Unit(const std::string& unitCode) {
+  const std::optional<std::int64_t> code = ReadInteger64(unitCode);
+  const std::string_view name = code ? EngineeringUnitName(*code) : std::string_view();
+  if (name.empty()) return unitCode;
+  return unitCode + " (" + std::string(name) + ")";
+}
 
 }  // namespace
 
@@ -17,7 +30,9 @@ std::vector<EdePreviewRow> Show_Data_in_Grid(std::span<const TBACnet_Var> object
                     .Name = object.object_name,
                     .ObjectType = std::to_string(object.object_type),
                     .Instance = std::to_string(object.object_instance),
+                    .Device = Device(object.device_obj_instance),
                     .Description = object.description,
+                    .Unit = Unit(object.unit_code),
                     .Commandable = Flag(object.commandable),
                     .ReadSwap = Flag(object.Swap_Read),
                     .WriteSwap = Flag(object.Swap_Write)});

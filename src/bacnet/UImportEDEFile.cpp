@@ -2,10 +2,12 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <optional>
 
@@ -30,7 +32,8 @@ constexpr int kClientHeight = 337;
 constexpr int kRowNumberSlot = 704;
 
 struct PreviewColumn {
-  int slot;  // 0: a fixed header
+  int slot;                  // 0: the header is an added text, or fixed
+  std::optional<Msg> added;  // the header's added text
   const char* fixedHeader;
   std::string P::*field;
   CellEditor editor;
@@ -39,20 +42,25 @@ struct PreviewColumn {
 };
 
 const PreviewColumn kPreviewColumns[] = {
-    {705, "", &P::Import, CellEditor::CheckBox, 50, EdeFlag::Import},
-    {706, "", &P::Read, CellEditor::CheckBox, 40, EdeFlag::Read},
-    {707, "", &P::Write, CellEditor::CheckBox, 40, EdeFlag::Write},
-    {708, "", &P::Name, CellEditor::None, 150, std::nullopt},
-    {709, "", &P::ObjectType, CellEditor::None, 85, std::nullopt},
-    {710, "", &P::Instance, CellEditor::None, 60, std::nullopt},
-    {711, "", &P::Description, CellEditor::None, 150, std::nullopt},
-    {712, "", &P::Commandable, CellEditor::ReadOnlyCheckBox, 90, std::nullopt},
-    {0, "Read Swap", &P::ReadSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Read},
-    {0, "Write Swap", &P::WriteSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Write},
+    {705, {}, "", &P::Import, CellEditor::CheckBox, 50, EdeFlag::Import},
+    {706, {}, "", &P::Read, CellEditor::CheckBox, 40, EdeFlag::Read},
+    {707, {}, "", &P::Write, CellEditor::CheckBox, 40, EdeFlag::Write},
+    {708, {}, "", &P::Name, CellEditor::None, 130, std::nullopt},
+    {709, {}, "", &P::ObjectType, CellEditor::None, 85, std::nullopt},
+    {710, {}, "", &P::Instance, CellEditor::None, 60, std::nullopt},
+    {0, Msg::EdeDeviceColumn, "", &P::Device, CellEditor::None, 70, std::nullopt},
+    {711, {}, "", &P::Description, CellEditor::None, 130, std::nullopt},
+    {0, Msg::EdeUnitColumn, "", &P::Unit, CellEditor::None, 140, std::nullopt},
+    {712, {}, "", &P::Commandable, CellEditor::ReadOnlyCheckBox, 90, std::nullopt},
+    {0, {}, "Read Swap", &P::ReadSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Read},
+    {0, {}, "Write Swap", &P::WriteSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Write},
 };
 
-constexpr int kReadSwapColumn = 8;
-constexpr int kWriteSwapColumn = 9;
+// The flag a check box of the column sets; none for a column without check boxes, or past the last.
+std::optional<EdeFlag> ColumnFlag(int column) {
+  if (column < 0 || column >= int(std::size(kPreviewColumns))) return std::nullopt;
+  return kPreviewColumns[column].flag;
+}
 
 }  // namespace
 
@@ -70,6 +78,12 @@ TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
   CB_Registers_Integrity = new QCheckBox(this);
   CB_Registers_Integrity->setObjectName(QStringLiteral("CB_Registers_Integrity"));
   CB_Registers_Integrity->setVisible(true);
+  L_Device = new QLabel(this);
+  L_Device->setObjectName(QStringLiteral("L_Device"));
+  CB_Device = new QComboBox(this);
+  CB_Device->setObjectName(QStringLiteral("CB_Device"));
+  CB_Device->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  L_Device->setBuddy(CB_Device);
   SG_EDE = new ui::TableGrid(this);
   SG_EDE->setObjectName(QStringLiteral("SG_EDE"));
 
@@ -85,6 +99,11 @@ TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
   addressRow->addSpacing(16);
   addressRow->addWidget(CB_Registers_Integrity);
   controls->addLayout(addressRow);
+  auto* deviceRow = new QHBoxLayout;
+  deviceRow->addWidget(L_Device);
+  deviceRow->addWidget(CB_Device);
+  deviceRow->addStretch(1);
+  controls->addLayout(deviceRow);
   controls->addWidget(SG_EDE, 1);
 
   std::vector<ui::GridColumn<EdePreviewRow>> columns;
@@ -96,6 +115,7 @@ TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
   SG_EDE->SetRows(preview_, std::move(columns));
   SG_EDE->SetCheckVeto([this](int row, int column, bool ticked) { return CheckBoxClicked(row, column, ticked); });
   connect(SG_EDE->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &TFImportEDEFile::HeaderDoubleClicked);
+  connect(CB_Device, &QComboBox::currentIndexChanged, this, &TFImportEDEFile::CB_DeviceChange);
 
   connect(Btn_OK, &QPushButton::clicked, this, &TFImportEDEFile::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -111,6 +131,7 @@ void TFImportEDEFile::Set_Lang() {
   Title->L_SW_Desc->setText(ui::Q(texts_[701]));
   L_Address->setText(ui::Q(texts_[715]));
   CB_Registers_Integrity->setText(ui::Q(texts_[720]));
+  L_Device->setText(ui::Q(texts_[Msg::EdeDeviceLabel]));
   Btn_OK->setText(ui::Q(texts_[702]));
   Btn_Cancel->setText(ui::Q(texts_[703]));
   Btn_Select_All->setText(ui::Q(texts_[718]));
@@ -118,6 +139,7 @@ void TFImportEDEFile::Set_Lang() {
   SG_EDE->SetCornerText(texts_[kRowNumberSlot]);
   for (int c = 0; c < int(std::size(kPreviewColumns)); ++c) {
     if (kPreviewColumns[c].slot != 0) SG_EDE->SetHeader(c, texts_[kPreviewColumns[c].slot]);
+    if (kPreviewColumns[c].added) SG_EDE->SetHeader(c, texts_[*kPreviewColumns[c].added]);
   }
 }
 
@@ -131,8 +153,10 @@ void TFImportEDEFile::FormShow() {
   // The objects of the previous showing go here; a file that cannot be read lists none.
   EdeFileRead read = Load_EDE_File(EDE_File);
   Melcohit = read.Melcohit;
-  List_EDE_Var = std::move(read.List_EDE_Var);
-  Redraw();
+  fileObjects_ = std::move(read.List_EDE_Var);
+  devices_ = std::move(read.devices);
+  ShowDeviceChoice();
+  CB_DeviceChange(0);
   if (read.load.state != FileState::Loaded) {
     ui::ShowError(this, ui::Q(read.load.error));
   } else if (List_EDE_Var.empty()) {
@@ -151,10 +175,29 @@ void TFImportEDEFile::Redraw() {
   SG_EDE->Reload();
 }
 
+void TFImportEDEFile::ShowDeviceChoice() {
+  const QSignalBlocker quiet(CB_Device);
+  CB_Device->clear();
+  for (const EdeDevice& device : devices_) CB_Device->addItem(ui::Q(EdeDeviceText(texts_, device)));
+  const bool choice = devices_.size() >= 2;
+  L_Device->setVisible(choice);
+  CB_Device->setVisible(choice);
+}
+
+void TFImportEDEFile::CB_DeviceChange(int index) {
+  // Another device starts from its objects' first choices: only one device is imported.
+  if (devices_.size() >= 2 && index >= 0 && index < int(devices_.size())) {
+    List_EDE_Var = KeepEdeDeviceObjects(fileObjects_, devices_[index].instance);
+  } else {
+    List_EDE_Var = fileObjects_;
+  }
+  Redraw();
+}
+
 bool TFImportEDEFile::CheckBoxClicked(int row, int column, bool ticked) {
   // The single row of an empty list stands for no object.
   if (row < 0 || row >= int(List_EDE_Var.size())) return false;
-  const std::optional<EdeFlag> flag = kPreviewColumns[column].flag;
+  const std::optional<EdeFlag> flag = ColumnFlag(column);
   if (!flag) return false;
   if (auto fault = SetEdeFlag(List_EDE_Var, row, *flag, ticked, texts_)) {
     ui::ShowError(this, ui::Q(fault->text));
@@ -164,8 +207,9 @@ bool TFImportEDEFile::CheckBoxClicked(int row, int column, bool ticked) {
 }
 
 void TFImportEDEFile::HeaderDoubleClicked(int column) {
-  if (column != kReadSwapColumn && column != kWriteSwapColumn) return;
-  ToggleEdeSwapColumn(List_EDE_Var, column == kReadSwapColumn ? EdeSwapColumn::Read : EdeSwapColumn::Write);
+  const std::optional<EdeFlag> flag = ColumnFlag(column);
+  if (flag != EdeFlag::Swap_Read && flag != EdeFlag::Swap_Write) return;
+  ToggleEdeSwapColumn(List_EDE_Var, flag == EdeFlag::Swap_Read ? EdeSwapColumn::Read : EdeSwapColumn::Write);
   Redraw();
 }
 

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "bacnet/EdeDevices.h"
 #include "bacnet/EdeObject.h"
 #include "bacnet/EdePreview.h"
 #include "i18n/StringTable.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,7 +24,8 @@ class TitlePanel;
 
 // "Import BACnet EDE File": lists the usable objects of EDE_File and lets the
 // user choose which are imported, into which table, with which byte swap, and
-// type the device's address. Every showing reads the file afresh; the objects
+// type the device's address. A file with the objects of several devices lists
+// those of one device at a time, the one chosen; the first at first. Every showing reads the file afresh; the objects
 // stay readable after the window has closed. The window keeps the texts it was
 // created with.
 class TFImportEDEFile : public QDialog {
@@ -41,7 +44,7 @@ class TFImportEDEFile : public QDialog {
   std::string EDE_File;
   int App_BACnet_Type = 0;
 
-  // Read by the caller after OK.
+  // Read by the caller after OK: the objects of the device chosen.
   std::vector<TBACnet_Var> List_EDE_Var;
   bool Melcohit = false;
 
@@ -49,6 +52,8 @@ class TFImportEDEFile : public QDialog {
   QLabel* L_Address;
   QLineEdit* E_Address;
   QCheckBox* CB_Registers_Integrity;
+  QLabel* L_Device;  // the device choice shows only for a file with two or more devices
+  QComboBox* CB_Device;
   ui::TableGrid* SG_EDE;
   QPushButton* Btn_OK;
   QPushButton* Btn_Cancel;
@@ -59,6 +64,7 @@ class TFImportEDEFile : public QDialog {
   void Btn_OKClick();
   void Btn_Select_AllClick();
   void Btn_Unselect_AllClick();
+  void CB_DeviceChange(int index);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -67,9 +73,12 @@ class TFImportEDEFile : public QDialog {
   bool CheckBoxClicked(int row, int column, bool ticked);
   void HeaderDoubleClicked(int column);
   void Redraw();
+  void ShowDeviceChoice();
 
   const StringTable& texts_;
   std::vector<EdePreviewRow> preview_;
+  std::vector<TBACnet_Var> fileObjects_;  // every listed object of the file, whatever its device
+  std::vector<EdeDevice> devices_;
 };
 
 }  // namespace rudoridavu

@@ -3,6 +3,7 @@
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/AccessValidation.h"
 #include "bacnet/EdeAddressCheck.h"
+#include "bacnet/EdeDevices.h"
 #include "bacnet/EdeFile.h"
 #include "bacnet/EdePlacement.h"
 #include "bacnet/EdePreview.h"
@@ -63,6 +64,14 @@ Json ObjectJson(const TBACnet_Var& object) {
   return json;
 }
 
+Json DevicesJson(const std::vector<EdeDevice>& devices) {
+  Json json = Json::array();
+  for (const EdeDevice& device : devices) {
+    json.push_back({{"instance", device.instance}, {"name", device.name}, {"objects", device.objects}});
+  }
+  return json;
+}
+
 // Reads the EDE file as the import window does; nullopt (reported) when it cannot be read.
 std::optional<EdeFileRead> LoadEde(const StringTable& texts, const std::string& file) {
   EdeFileRead read = Load_EDE_File(file);
@@ -79,8 +88,10 @@ int RunEdeList(const CliContext& context, const std::string& file) {
   if (!ede) return kFileError;
   Json objects = Json::array();
   for (const TBACnet_Var& object : ede->List_EDE_Var) objects.push_back(ObjectJson(object));
-  PrintJson(Json{
-      {"melcohit", ede->Melcohit}, {"separator", std::string(1, ede->separator)}, {"objects", std::move(objects)}});
+  PrintJson(Json{{"melcohit", ede->Melcohit},
+                 {"separator", std::string(1, ede->separator)},
+                 {"objects", std::move(objects)},
+                 {"devices", DevicesJson(ede->devices)}});
   return kSuccess;
 }
 
@@ -90,6 +101,7 @@ struct ImportOptions {
   std::string address;
   bool integrity = false;
   bool force = false;
+  std::optional<std::int64_t> device;
 };
 
 // "Import EDE" followed by OK in the access editor: place the objects, check
@@ -100,6 +112,10 @@ int RunEdeImport(CliContext& context, const ImportOptions& options) {
   if (!tables) return kFileError;
   std::optional<EdeFileRead> ede = LoadEde(context.texts, options.file);
   if (!ede) return kFileError;
+  if (auto fault = CheckEdeDeviceChoice(ede->devices, options.device, options.file, context.texts)) {
+    return PrintRefusal(fault->text);
+  }
+  if (options.device) ede->List_EDE_Var = KeepEdeDeviceObjects(ede->List_EDE_Var, *options.device);
 
   if (auto fault = CheckEdeDeviceAddress(options.address, tables->App_BACnet_Type, context.texts)) {
     return PrintRefusal(fault->text);
@@ -139,6 +155,8 @@ void AddEdeCommand(CLI::App& app, CliContext& context, std::vector<Command>& com
   import->add_option("--address", options->address, "ID or IP address of the BACnet device")->required();
   import->add_flag("--integrity", options->integrity, "Tick \"Modbus Registers Integrity\"");
   import->add_flag("--force", options->force, "Write the tables even when their checks fail");
+  import->add_option("--device", options->device,
+                     "Device instance whose objects are imported (needed when the file lists several devices)");
   commands.push_back({import, [&context, options] { return RunEdeImport(context, *options); }});
 }
 

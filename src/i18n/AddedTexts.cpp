@@ -51,6 +51,18 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::BankFilesMissing, "MSG_BANK_FILES_MISSING",
      "These bank files are missing from %1: %2. Compile the configuration first, or untick the configuration box."},
     {Msg::VersionCheckFailed, "MSG_VERSION_CHECK_FAILED", "The version check failed: %1"},
+    {Msg::EdeDeviceLabel, "MSG_EDE_DEVICE_LABEL", "Device:"},
+    {Msg::EdeDeviceNamedOne, "MSG_EDE_DEVICE_NAMED_ONE", "%1 – %2 (1 object)"},
+    {Msg::EdeDeviceNamedMany, "MSG_EDE_DEVICE_NAMED_MANY", "%1 – %2 (%3 objects)"},
+    {Msg::EdeDeviceUnnamedOne, "MSG_EDE_DEVICE_UNNAMED_ONE", "%1 (1 object)"},
+    {Msg::EdeDeviceUnnamedMany, "MSG_EDE_DEVICE_UNNAMED_MANY", "%1 (%2 objects)"},
+    {Msg::EdeNoDevices, "MSG_EDE_NO_DEVICES", "none"},
+    {Msg::EdeDeviceNeeded, "MSG_EDE_DEVICE_NEEDED",
+     "%1 lists the objects of %2 devices: %3. Name the one to import with --device; nothing was imported."},
+    {Msg::EdeDeviceNotListed, "MSG_EDE_DEVICE_NOT_LISTED",
+     "%1 lists no object of device %2 (its devices: %3); nothing was imported."},
+    {Msg::EdeDeviceColumn, "MSG_EDE_DEVICE_COLUMN", "Device"},
+    {Msg::EdeUnitColumn, "MSG_EDE_UNIT_COLUMN", "Unit"},
 }};
 
 constexpr bool InMsgOrder() {

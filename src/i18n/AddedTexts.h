@@ -48,6 +48,16 @@ enum class Msg {
   SettingOutOfRange,
   BankFilesMissing,
   VersionCheckFailed,
+  EdeDeviceLabel,
+  EdeDeviceNamedOne,
+  EdeDeviceNamedMany,
+  EdeDeviceUnnamedOne,
+  EdeDeviceUnnamedMany,
+  EdeNoDevices,
+  EdeDeviceNeeded,
+  EdeDeviceNotListed,
+  EdeDeviceColumn,
+  EdeUnitColumn,
   kCount
 };
 

@@ -1,0 +1,70 @@
+#include "bacnet/EdeDevices.h"
+
+#include <algorithm>
+
+namespace rudoridavu {
+namespace {
+
+constexpr std::int64_t kUnreadable = -1;
+
+std::string DeviceList(const StringTable& texts, std::span<const EdeDevice> devices) {
+  if (devices.empty()) return texts[Msg::EdeNoDevices];
+  std::string list;
+  for (const EdeDevice& device : devices) {
+    if (!list.empty()) list += "; ";
+    list += EdeDeviceText(texts, device);
+  }
+  return list;
+}
+
+bool Lists(std::span<const EdeDevice> devices, std::int64_t instance) {
+  return std::ranges::any_of(devices, [instance](const EdeDevice& device) { return device.instance == instance; });
+}
+
+}  // namespace
+
+std::vector<EdeDevice> ListEdeDevices(std::span<const TBACnet_Var> objects, const EdeDeviceNames& names) {
+  std::vector<EdeDevice> devices;
+  for (const TBACnet_Var& object : objects) {
+    if (object.device_obj_instance == kUnreadable) continue;
+    auto known = std::ranges::find(devices, object.device_obj_instance, &EdeDevice::instance);
+    if (known == devices.end()) {
+      const auto name = names.find(object.device_obj_instance);
+      known = devices.insert(devices.end(), {object.device_obj_instance, name != names.end() ? name->second : "", 0});
+    }
+    ++known->objects;
+  }
+  return devices;
+}
+
+std::vector<TBACnet_Var> KeepEdeDeviceObjects(std::span<const TBACnet_Var> objects, std::int64_t instance) {
+  std::vector<TBACnet_Var> kept;
+  for (const TBACnet_Var& object : objects) {
+    if (object.device_obj_instance == instance || object.device_obj_instance == kUnreadable) kept.push_back(object);
+  }
+  return kept;
+}
+
+std::string EdeDeviceText(const StringTable& texts, const EdeDevice& device) {
+  const std::string instance = std::to_string(device.instance);
+  const std::string count = std::to_string(device.objects);
+  const bool one = device.objects == 1;
+  if (device.name.empty())
+    return texts.Fill(one ? Msg::EdeDeviceUnnamedOne : Msg::EdeDeviceUnnamedMany, {instance, count});
+  return texts.Fill(one ? Msg::EdeDeviceNamedOne : Msg::EdeDeviceNamedMany, {instance, device.name, count});
+}
+
+std::optional<CheckFault> CheckEdeDeviceChoice(std::span<const EdeDevice> devices, std::optional<std::int64_t> chosen,
+                                               const std::string& file, const StringTable& texts) {
+  if (chosen && !Lists(devices, *chosen)) {
+    return CheckFault{0,
+                      texts.Fill(Msg::EdeDeviceNotListed, {file, std::to_string(*chosen), DeviceList(texts, devices)})};
+  }
+  if (!chosen && devices.size() >= 2) {
+    return CheckFault{
+        0, texts.Fill(Msg::EdeDeviceNeeded, {file, std::to_string(devices.size()), DeviceList(texts, devices)})};
+  }
+  return std::nullopt;
+}
+
+}  // namespace rudoridavu

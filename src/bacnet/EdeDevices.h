@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bacnet/EdeObject.h"
+#include "i18n/CheckFault.h"
+#include "i18n/StringTable.h"
+
+namespace rudoridavu {
+
+// A device whose objects an EDE file lists: its instance, the name its own
+// row gives it ("" when the file has no such row) and how many listed objects
+// name it.
+struct EdeDevice {
+  std::int64_t instance = -1;
+  std::string name;
+  std::size_t objects = 0;
+
+  bool operator==(const EdeDevice&) const = default;
+};
+
+// The names of the devices a file has a row for, by device instance.
+using EdeDeviceNames = std::map<std::int64_t, std::string>;
+
+// The distinct readable device instances of the objects, in the order they
+// first appear; an object whose device instance could not be read (-1) names
+// no device.
+std::vector<EdeDevice> ListEdeDevices(std::span<const TBACnet_Var> objects, const EdeDeviceNames& names);
+
+// The objects of one device, in list order, with those whose device instance
+// could not be read: they go with whichever device is chosen.
+std::vector<TBACnet_Var> KeepEdeDeviceObjects(std::span<const TBACnet_Var> objects, std::int64_t instance);
+
+// The device as the user picks it: "4001 – AHU1 (5 objects)".
+std::string EdeDeviceText(const StringTable& texts, const EdeDevice& device);
+
+// Whether an import may go ahead with the device chosen (none: every object).
+// A fault, naming the file and listing its devices, when it has two or more
+// and none is chosen, or when the chosen one is not among them.
+std::optional<CheckFault> CheckEdeDeviceChoice(std::span<const EdeDevice> devices, std::optional<std::int64_t> chosen,
+                                               const std::string& file, const StringTable& texts);
+
+}  // namespace rudoridavu
