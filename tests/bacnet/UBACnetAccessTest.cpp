@@ -702,6 +702,29 @@ TEST_F(AccessEditorImport, PlacesTheChosenObjectsAfterTheRowsThereAreAndOkWrites
   EXPECT_EQ(compiled.rowCount, 10u);
 }
 
+TEST_F(AccessEditorImport, AFileOfTwoDevicesPlacesOnlyTheObjectsOfTheDeviceChosen) {
+  std::filesystem::copy_file(std::string(RUDORIDAVU_FIXTURES) + "/ede/two_devices.csv", edeFolder + "/two.csv");
+  Show();
+  chosen = ui::Q(edeFolder + "/two.csv");
+  OnImportWindow([](TFImportEDEFile* import) {
+    import->CB_Device->setFocus();
+    QTest::keyClick(import->CB_Device, Qt::Key_Down);
+    QTest::keyClicks(import->E_Address, "10.0.0.12");
+    QTest::mouseClick(import->Btn_OK, Qt::LeftButton);
+  });
+  Click(window->Btn_Import_CSV);
+
+  const auto& read = window->Tables.read;
+  EXPECT_EQ(read[0].Mnemonic, "Pump_Run - Pump running");
+  EXPECT_EQ(read[1].Mnemonic, "Pump_Power - Pump power");
+  EXPECT_EQ(read[2].Mnemonic, "Outdoor - Outdoor temperature");
+  EXPECT_EQ(read[2].IP_Address_Slave_ID, "10.0.0.12");
+  EXPECT_TRUE(read[3].IP_Address_Slave_ID.empty()) << "nothing of the boiler";
+  EXPECT_EQ(window->Tables.write[0].Mnemonic, "Pump_Power - Pump power");
+  EXPECT_TRUE(window->Tables.write[1].IP_Address_Slave_ID.empty());
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(AccessEditorImport, CancelOrAMissingFileLeavesTheTablesButTheFolderFollows) {
   Show();
   const AccessTables before = window->Tables;

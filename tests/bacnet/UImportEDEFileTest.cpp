@@ -1,5 +1,7 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -21,10 +23,12 @@ enum PreviewColumn {
   kName = 3,
   kType = 4,
   kInstance = 5,
-  kDescription = 6,
-  kCommandable = 7,
-  kReadSwap = 8,
-  kWriteSwap = 9
+  kDevice = 6,
+  kDescription = 7,
+  kUnit = 8,
+  kCommandable = 9,
+  kReadSwap = 10,
+  kWriteSwap = 11
 };
 
 // The fixture lists AI_1, Valve, Fan_Status, Fan_Enable and Mode; its device object is dropped.
@@ -88,8 +92,39 @@ TEST_F(ImportWindow, ListsTheUsableObjectsWithTheirFirstChoices) {
   EXPECT_EQ(Cell(0, kType), "0");
   EXPECT_EQ(Cell(0, kInstance), "1");
   EXPECT_EQ(Cell(0, kDescription), "Room");
+  EXPECT_EQ(Cell(0, kDevice), "4001");
+  EXPECT_EQ(Column(kUnit), "62 (degrees-Celsius)98 (percent)");
+  EXPECT_EQ(grid()->headerData(kUnit, Qt::Horizontal, Qt::DisplayRole).toString(), "Unit");
+  EXPECT_FALSE(window->CB_Device->isVisible()) << "one device: nothing to choose";
+  EXPECT_FALSE(window->L_Device->isVisible());
   EXPECT_EQ(grid()->flags(grid()->index(0, kCommandable)) & Qt::ItemIsUserCheckable, Qt::ItemFlags());
   EXPECT_FALSE(window->Melcohit);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ImportWindow, AFileOfTwoDevicesListsAndImportsTheObjectsOfTheDeviceChosen) {
+  window->EDE_File = std::string(RUDORIDAVU_FIXTURES) + "/ede/two_devices.csv";
+  Show();
+  ASSERT_TRUE(window->CB_Device->isVisible());
+  EXPECT_EQ(window->L_Device->text(), "Device:");
+  ASSERT_EQ(window->CB_Device->count(), 2);
+  EXPECT_EQ(window->CB_Device->currentText(), "10 – Boiler (2 objects)");
+  EXPECT_EQ(window->CB_Device->itemText(1), "12 – Pumps (2 objects)");
+  EXPECT_GE(window->CB_Device->width(), window->fontMetrics().horizontalAdvance(window->CB_Device->itemText(1)));
+  EXPECT_EQ(Column(kName), "Flow_TempBurnerOutdoor") << "an object of no readable device goes with each";
+  EXPECT_EQ(Column(kDevice), "1010");
+
+  window->CB_Device->setFocus();
+  QTest::keyClick(window->CB_Device, Qt::Key_Down);
+  EXPECT_EQ(window->CB_Device->currentText(), "12 – Pumps (2 objects)");
+  EXPECT_EQ(Column(kName), "Pump_RunPump_PowerOutdoor");
+  EXPECT_EQ(Column(kWrite), "NYN");
+
+  QTest::keyClicks(window->E_Address, "10.0.0.12");
+  Click(window->Btn_OK);
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  ASSERT_EQ(window->List_EDE_Var.size(), 3u);
+  EXPECT_EQ(window->List_EDE_Var[1].object_name, "Pump_Power");
   EXPECT_TRUE(messages.isEmpty());
 }
 

@@ -12,6 +12,7 @@ using nlohmann::json;
 using test::RunCli;
 
 const std::string kPlantEde = std::string(RUDORIDAVU_FIXTURES) + "/ede/plant.csv";
+const std::string kTwoDevicesEde = std::string(RUDORIDAVU_FIXTURES) + "/ede/two_devices.csv";
 const std::string kSample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
 
 TEST(CliEdeList, PrintsTheListedObjectsWithTheirInitialSelection) {
@@ -36,6 +37,26 @@ TEST(CliEdeList, PrintsTheListedObjectsWithTheirInitialSelection) {
   std::vector<bool> writes;
   for (const json& object : listing["objects"]) writes.push_back(object["write"]);
   EXPECT_EQ(writes, (std::vector<bool>{false, true, false, false, true}));
+}
+
+TEST(CliEdeList, PrintsTheDevicesOfTheListedObjectsLast) {
+  struct Case {
+    const std::string& file;
+    json devices;
+  };
+  const Case cases[] = {
+      {kPlantEde, json::parse(R"([{"instance": 4001, "name": "AHU1", "objects": 5}])")},
+      {kTwoDevicesEde,
+       json::parse(
+           R"([{"instance": 10, "name": "Boiler", "objects": 2}, {"instance": 12, "name": "Pumps", "objects": 2}])")},
+  };
+  for (const Case& c : cases) {
+    test::CliRun run = RunCli({"ede", "list", c.file});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::ordered_json listing = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ((--listing.end()).key(), "devices");
+    EXPECT_EQ(json(listing["devices"]), c.devices) << c.file;
+  }
 }
 
 TEST(CliEdeList, MissingFileIsAFileError) {
@@ -68,6 +89,44 @@ TEST_F(CliEdeImport, PlacesTheObjectsAfterTheRowsAlreadyPresent) {
   EXPECT_EQ(tables["write"][2]["Data_Type"], "Real");
   EXPECT_EQ(tables["write"][2]["Position"], "105");
   EXPECT_EQ(RunCli({"validate", project.path()}).exitCode, 0);
+}
+
+TEST_F(CliEdeImport, AFileOfTwoDevicesImportsOnlyTheDeviceNamed) {
+  const std::string before = test::ReadFile(access);
+  struct Refusal {
+    std::vector<std::string> extra;
+    std::string message;
+  };
+  const Refusal refusals[] = {
+      {{},
+       kTwoDevicesEde +
+           " lists the objects of 2 devices: 10 – Boiler (2 objects); 12 – Pumps (2 objects). Name the one to "
+           "import with --device; nothing was imported.\n"},
+      {{"--device", "11"},
+       kTwoDevicesEde + " lists no object of device 11 (its devices: 10 – Boiler (2 objects); 12 – Pumps (2 "
+                        "objects)); nothing was imported.\n"},
+      {{"--device", "AHU"}, ""},
+  };
+  for (const Refusal& r : refusals) {
+    std::vector<std::string> args = {"ede", "import", project.path(), kTwoDevicesEde, "--address", "192.168.0.12"};
+    args.insert(args.end(), r.extra.begin(), r.extra.end());
+    test::CliRun run = RunCli(args);
+    EXPECT_NE(run.exitCode, 0);
+    if (!r.message.empty()) {
+      EXPECT_EQ(run.out, r.message);
+    }
+    EXPECT_EQ(test::ReadFile(access), before);
+  }
+
+  test::CliRun run =
+      RunCli({"ede", "import", project.path(), kTwoDevicesEde, "--address", "192.168.0.12", "--device", "12"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(json::parse(run.out), (json{{"read_added", 3}, {"write_added", 1}}));
+  json tables = json::parse(RunCli({"tables", "show", project.path()}).out);
+  ASSERT_EQ(tables["read"].size(), 7u);
+  EXPECT_EQ(tables["read"][4]["Mnemonic"], "Pump_Run - Pump running");
+  EXPECT_EQ(tables["read"][6]["Mnemonic"], "Outdoor - Outdoor temperature");
+  EXPECT_EQ(tables["write"][2]["Mnemonic"], "Pump_Power - Pump power");
 }
 
 TEST_F(CliEdeImport, IntegrityRoundsPositionsToWholeRegisters) {
@@ -112,7 +171,7 @@ TEST_F(CliEdeImport, TablesThatFailTheirChecksAreWrittenOnlyWithForce) {
 TEST_F(CliEdeImport, ObjectsThatDoNotFitAreRefusedWhole) {
   test::TempFolder ede;
   std::string text = test::ReadFile(kPlantEde);
-  for (int i = 0; i < 510; ++i) text += "X;1;AI;0;" + std::to_string(100 + i) + ";d;;;;;;;;;;\r\n";
+  for (int i = 0; i < 510; ++i) text += "X;4001;AI;0;" + std::to_string(100 + i) + ";d;;;;;;;;;;\r\n";
   test::WriteFile(ede / "big.csv", text);
   const std::string before = test::ReadFile(access);
   test::CliRun run = RunCli({"ede", "import", project.path(), ede / "big.csv", "--address", "192.168.0.30"});
