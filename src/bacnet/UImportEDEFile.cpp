@@ -27,7 +27,8 @@ namespace {
 using ui::CellEditor;
 using P = EdePreviewRow;
 
-constexpr int kClientWidth = 880;
+// Wide enough for every preview column, the device and unit columns included.
+constexpr int kClientWidth = 1060;
 constexpr int kClientHeight = 337;
 constexpr int kRowNumberSlot = 704;
 

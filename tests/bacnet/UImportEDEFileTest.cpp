@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QtTest>
 
@@ -80,7 +81,9 @@ TEST_F(ImportWindow, ListsTheUsableObjectsWithTheirFirstChoices) {
   EXPECT_EQ(window->SG_EDE->CornerText(), "N");
   EXPECT_EQ(grid()->headerData(kReadSwap, Qt::Horizontal, Qt::DisplayRole).toString(), "Read Swap");
   EXPECT_EQ(grid()->headerData(kCommandable, Qt::Horizontal, Qt::DisplayRole).toString(), "Commandable");
-  EXPECT_EQ(window->width(), 880);
+  // Every column, the device and unit columns included, is seen without scrolling sideways.
+  EXPECT_EQ(window->width(), 1060);
+  EXPECT_FALSE(window->SG_EDE->horizontalScrollBar()->isVisible());
 
   ASSERT_EQ(grid()->rowCount(), 5);
   EXPECT_EQ(Column(kName), "AI_1ValveFan_StatusFan_EnableMode");
