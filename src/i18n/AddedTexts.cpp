@@ -51,6 +51,9 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::BankFilesMissing, "MSG_BANK_FILES_MISSING",
      "These bank files are missing from %1: %2. Compile the configuration first, or untick the configuration box."},
     {Msg::VersionCheckFailed, "MSG_VERSION_CHECK_FAILED", "The version check failed: %1"},
+    {Msg::EdeImportNoAddress, "MSG_EDE_IMPORT_NO_ADDRESS",
+     "The EDE import has no device address for %1 of the chosen objects: type the ID or IP address of the BACnet "
+     "device. Nothing was imported."},
 }};
 
 constexpr bool InMsgOrder() {
