@@ -88,6 +88,33 @@ std::optional<char> SeparatorAfterKeyName(std::string_view text) {
   return std::nullopt;
 }
 
+// What a title line says: the column of each field it titles, which of the
+// fields' usual places carry a title, and the last column with a title.
+struct Titles {
+  std::array<std::size_t, kEdeFieldCount> columnOf;
+  std::array<bool, kEdeFieldCount> placeTitled{};
+  std::size_t lastTitled = 0;
+};
+
+Titles ReadTitles(std::string_view titleLine, char separator) {
+  Titles titles;
+  titles.columnOf.fill(kNoEdeColumn);
+  std::string_view rest = WithoutHash(titleLine);
+  for (std::size_t column = 0;; ++column) {
+    const std::string title = NextEdeField(rest, separator);
+    if (!IsBlank(title)) {
+      titles.lastTitled = column;
+      if (column < kEdeFieldCount) titles.placeTitled[column] = true;
+    }
+    if (const std::optional<EdeField> field = FieldTitled(title)) {
+      std::size_t& place = titles.columnOf[static_cast<std::size_t>(*field)];
+      if (place == kNoEdeColumn) place = column;  // the first of two columns with one title
+    }
+    if (rest.empty()) return titles;
+    rest.remove_prefix(1);
+  }
+}
+
 }  // namespace
 
 std::optional<EdeTitleLine> FindEdeTitleLine(std::span<const std::string_view> lines) {
@@ -100,36 +127,19 @@ std::optional<EdeTitleLine> FindEdeTitleLine(std::span<const std::string_view> l
 }
 
 EdeLayout EdeLayoutOfTitles(std::string_view titleLine, char separator) {
-  std::array<std::size_t, kEdeFieldCount> titled;
-  titled.fill(kNoEdeColumn);
-  std::size_t lastTitle = 0;
-  std::string_view rest = WithoutHash(titleLine);
-  for (std::size_t column = 0;; ++column) {
-    const std::string title = NextEdeField(rest, separator);
-    if (!IsBlank(title)) lastTitle = column;
-    if (const std::optional<EdeField> field = FieldTitled(title)) {
-      std::size_t& place = titled[static_cast<std::size_t>(*field)];
-      if (place == kNoEdeColumn) place = column;
-    }
-    if (rest.empty()) break;
-    rest.remove_prefix(1);
-  }
-
+  const Titles titles = ReadTitles(titleLine, separator);
   EdeLayout layout;
   for (EdeField needed : kFieldsThatMakeATitleLine) {
-    if (titled[static_cast<std::size_t>(needed)] == kNoEdeColumn) return layout;
+    if (titles.columnOf[static_cast<std::size_t>(needed)] == kNoEdeColumn) return layout;
   }
   for (std::size_t f = 0; f < kEdeFieldCount; ++f) {
-    if (titled[f] != kNoEdeColumn) {
-      layout.columns[f] = titled[f];
-      continue;
-    }
-    // Left at its original place, unless that column belongs to another field.
-    for (std::size_t other : titled) {
-      if (other == layout.columns[f]) layout.columns[f] = kNoEdeColumn;
+    if (titles.columnOf[f] != kNoEdeColumn) {
+      layout.columns[f] = titles.columnOf[f];
+    } else if (titles.placeTitled[f]) {
+      layout.columns[f] = kNoEdeColumn;  // its usual place holds another column
     }
   }
-  layout.vendorAddressTakesRest = layout.ColumnOf(EdeField::VendorAddress) >= lastTitle;
+  layout.vendorAddressTakesRest = layout.ColumnOf(EdeField::VendorAddress) >= titles.lastTitled;
   return layout;
 }
 

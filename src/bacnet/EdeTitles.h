@@ -57,10 +57,10 @@ struct EdeTitleLine {
 std::optional<EdeTitleLine> FindEdeTitleLine(std::span<const std::string_view> lines);
 
 // Each field from the column of its title, in any known spelling of the EDE
-// layouts; a field whose title is absent keeps its original place unless
-// another field's title claims that column. Unknown titles are ignored. A
-// line without the object name, type and instance titles gives the original
-// layout.
+// layouts; a field whose title is absent keeps its original place when that
+// column has no title, and reads empty otherwise. Columns with unknown titles
+// are ignored. A line without the object name, type and instance titles gives
+// the original layout.
 EdeLayout EdeLayoutOfTitles(std::string_view titleLine, char separator);
 
 }  // namespace rudoridavu
