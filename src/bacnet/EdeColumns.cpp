@@ -98,11 +98,11 @@ void ReadFields(std::string_view line, char separator, const EdeLayout& layout, 
   const std::size_t vendorColumn = layout.ColumnOf(EdeField::VendorAddress);
   const std::size_t lastColumn = LastColumnOf(layout);
   std::string settable;
+  std::string unquoted;
   std::string_view rest = line;
   for (std::size_t column = 0; column <= lastColumn; ++column) {
     const std::string_view fromHere = rest;
-    const std::string field = NextEdeField(rest, separator);
-    const std::string_view text = TrimBlanks(field);
+    const std::string_view text = TrimBlanks(NextEdeFieldView(rest, separator, unquoted));
     for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
       if (layout.columns[f] == column) Store(kStandardColumns[f], text, object, settable);
     }

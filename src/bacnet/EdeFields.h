@@ -16,6 +16,10 @@ namespace rudoridavu {
 // means the field was the line's last.
 std::string NextEdeField(std::string_view& rest, char separator);
 
+// NextEdeField without a copy: a plain field is a view into the line, a quoted
+// one is unquoted into the buffer, which the view then shows.
+std::string_view NextEdeFieldView(std::string_view& rest, char separator, std::string& buffer);
+
 // The field at column (counting from 0) as NextEdeField splits the line;
 // nullopt when the line ends before it.
 std::optional<std::string> EdeFieldAt(std::string_view line, char separator, std::size_t column);
