@@ -92,8 +92,8 @@ std::size_t LastColumnOf(const EdeLayout& layout) {
   return last;
 }
 
-// A standard line field by field: each field goes to every field the layout
-// places at its column.
+// A standard line column by column: each column's text goes to the field the
+// layout places there, if any.
 void ReadFields(std::string_view line, char separator, const EdeLayout& layout, TBACnet_Var& object) {
   const std::size_t vendorColumn = layout.ColumnOf(EdeField::VendorAddress);
   const std::size_t lastColumn = LastColumnOf(layout);
