@@ -1,10 +1,13 @@
 #include "bacnet/EdeColumns.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "bacnet/EdeFields.h"
 #include "bacnet/EdeObjectRules.h"
 #include "text/FlagText.h"
 #include "text/IntegerText.h"
@@ -63,11 +66,55 @@ constexpr Column kMelcohitColumns[] = {
 constexpr std::size_t kObjectTypeColumn = 3;
 static_assert(kStandardColumns[kObjectTypeColumn].number == &V::object_type);
 static_assert(kMelcohitColumns[kObjectTypeColumn].number == &V::object_type);
+// The standard columns are the fields in their original order, the vendor-specific address after them.
+static_assert(std::size(kStandardColumns) == static_cast<std::size_t>(EdeField::VendorAddress));
+static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::ObjectType)].number == &V::object_type);
+static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::Settable)].settable);
+
+void Store(const Column& column, std::string_view text, TBACnet_Var& object, std::string& settable) {
+  if (column.text != nullptr) object.*column.text = text;
+  if (column.number != nullptr) object.*column.number = Integer64Or(text, -1);
+  if (column.flag != nullptr) object.*column.flag = IsYIgnoringBlanksAndCase(text);
+  if (column.settable) settable = text;
+}
 
 std::string_view VendorAddress(std::string_view rest, char separator) {
   rest = TrimBlanks(rest);
   if (!rest.empty() && rest.back() == separator) rest.remove_suffix(1);
   return TrimBlanks(rest);
+}
+
+std::size_t LastColumnOf(const EdeLayout& layout) {
+  std::size_t last = 0;
+  for (std::size_t column : layout.columns) {
+    if (column != kNoEdeColumn) last = std::max(last, column);
+  }
+  return last;
+}
+
+// A standard line column by column: each column's text goes to the field the
+// layout places there, if any.
+void ReadFields(std::string_view line, char separator, const EdeLayout& layout, TBACnet_Var& object) {
+  const std::size_t vendorColumn = layout.ColumnOf(EdeField::VendorAddress);
+  const std::size_t lastColumn = LastColumnOf(layout);
+  std::string settable;
+  std::string unquoted;
+  std::string_view rest = line;
+  for (std::size_t column = 0; column <= lastColumn; ++column) {
+    const std::string_view fromHere = rest;
+    const std::string_view text = TrimBlanks(NextEdeFieldView(rest, separator, unquoted));
+    for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
+      if (layout.columns[f] == column) Store(kStandardColumns[f], text, object, settable);
+    }
+    if (column == vendorColumn) {
+      const bool moreFields = rest.size() > 1;  // more than a trailing separator
+      object.vendor_specific_address =
+          layout.vendorAddressTakesRest && moreFields ? VendorAddress(fromHere, separator) : text;
+    }
+    if (rest.empty()) break;  // the later columns keep their empty values
+    rest.remove_prefix(1);
+  }
+  object.commandable = IsCommandable(settable, object.object_type);
 }
 
 }  // namespace
@@ -84,19 +131,31 @@ std::int64_t ReadEdeObjectType(std::string_view line, char separator) {
 void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACnet_Var& object) {
   const std::span<const Column> columns =
       melcohit ? std::span<const Column>(kMelcohitColumns) : std::span<const Column>(kStandardColumns);
-  std::string_view settable;
+  std::string settable;
   std::string_view rest = line;
   for (const Column& column : columns) {
     const std::optional<std::string_view> cut = CutAt(rest, separator);
     if (!cut) break;  // this column and the later ones keep their empty values
-    const std::string_view text = TrimBlanks(*cut);
-    if (column.text != nullptr) object.*column.text = text;
-    if (column.number != nullptr) object.*column.number = Integer64Or(text, -1);
-    if (column.flag != nullptr) object.*column.flag = IsYIgnoringBlanksAndCase(text);
-    if (column.settable) settable = text;
+    Store(column, TrimBlanks(*cut), object, settable);
   }
   object.vendor_specific_address = VendorAddress(rest, separator);
   object.commandable = IsCommandable(settable, object.object_type);
+}
+
+void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, TBACnet_Var& object) {
+  if (melcohit) {
+    ReadEdeColumns(line, separator, true, object);
+  } else {
+    ReadFields(line, separator, layout, object);
+  }
+}
+
+std::int64_t ReadEdeObjectType(std::string_view line, char separator, const EdeLayout& layout, bool melcohit) {
+  if (melcohit) return ReadEdeObjectType(line, separator);
+  const std::size_t column = layout.ColumnOf(EdeField::ObjectType);
+  if (column == kNoEdeColumn) return -1;
+  const std::optional<std::string> type = EdeFieldAt(line, separator, column);
+  return type ? Integer64Or(TrimBlanks(*type), -1) : -1;
 }
 
 }  // namespace rudoridavu

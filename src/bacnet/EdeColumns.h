@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bacnet/EdeObject.h"
+#include "bacnet/EdeTitles.h"
 
 namespace rudoridavu {
 
@@ -20,5 +21,17 @@ void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACne
 // The object type column of a data line (column 3 in both layouts), read as
 // ReadEdeColumns reads it: -1 when it is no number or has no separator after it.
 std::int64_t ReadEdeObjectType(std::string_view line, char separator);
+
+// Reads one data line of a file: a Melcohit line as ReadEdeColumns does; a
+// standard line split into fields as NextEdeField splits them, each field
+// from the column the layout gives it, trimmed (a field the line ends before
+// reads empty, -1 for a number). The vendor-specific address, when it may take
+// the rest of the line and more fields follow it, is that rest less one
+// trailing separator. Sets commandable; leaves the selection and the Melcohit
+// fields alone.
+void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, TBACnet_Var& object);
+
+// The object type ReadEdeObject reads from the line.
+std::int64_t ReadEdeObjectType(std::string_view line, char separator, const EdeLayout& layout, bool melcohit);
 
 }  // namespace rudoridavu

@@ -40,24 +40,24 @@ std::vector<std::string_view> LineViews(std::string_view text) {
 
 // The lines, from the data start on, whose objects are listed: not blank, and
 // of an object type the import takes.
-std::vector<std::size_t> ListedLines(std::span<const std::string_view> lines, const EdeDataStart& start) {
+std::vector<std::size_t> ListedLines(std::span<const std::string_view> lines, const EdeDataLines& data, bool melcohit) {
   std::vector<std::size_t> listed;
-  for (std::size_t i = start.line; i < lines.size(); ++i) {
+  for (std::size_t i = data.first; i < lines.size(); ++i) {
     if (IsBlank(lines[i])) continue;
-    if (IsListedEdeObjectType(ReadEdeObjectType(lines[i], start.separator))) listed.push_back(i);
+    if (IsListedEdeObjectType(ReadEdeObjectType(lines[i], data.separator, data.layout, melcohit))) listed.push_back(i);
   }
   return listed;
 }
 
 // The device objects are never listed, but their rows name the devices whose
 // objects are; the first row of a device names it.
-EdeDeviceNames DeviceNames(std::span<const std::string_view> lines, const EdeDataStart& start, bool melcohit) {
+EdeDeviceNames DeviceNames(std::span<const std::string_view> lines, const EdeDataLines& data, bool melcohit) {
   constexpr std::int64_t kDeviceObjectType = 8;
   EdeDeviceNames names;
-  for (std::size_t i = start.line; i < lines.size(); ++i) {
-    if (ReadEdeObjectType(lines[i], start.separator) != kDeviceObjectType) continue;
+  for (std::size_t i = data.first; i < lines.size(); ++i) {
+    if (ReadEdeObjectType(lines[i], data.separator, data.layout, melcohit) != kDeviceObjectType) continue;
     TBACnet_Var device;
-    ReadEdeColumns(lines[i], start.separator, melcohit, device);
+    ReadEdeObject(lines[i], data.separator, data.layout, melcohit, device);
     names.try_emplace(device.device_obj_instance, device.object_name);
   }
   return names;
@@ -73,19 +73,19 @@ bool Exists(const std::string& path) {
 EdeFileRead ReadEdeLines(std::span<const std::string_view> lines) {
   EdeFileRead read;
   read.Melcohit = IsMelcohitEDE(lines);
-  const EdeDataStart start = FindDataStart(lines);
-  read.titleLineFound = start.found;
-  read.separator = start.separator;
-  if (!start.found) return read;
-  const std::vector<std::size_t> listed = ListedLines(lines, start);
+  const EdeDataLines data = FindEdeDataLines(lines);
+  read.titleLineFound = data.found;
+  read.separator = data.separator;
+  if (!data.found) return read;
+  const std::vector<std::size_t> listed = ListedLines(lines, data, read.Melcohit);
   read.List_EDE_Var.reserve(listed.size());
   for (std::size_t i : listed) {
     TBACnet_Var& object = read.List_EDE_Var.emplace_back();
-    ReadEdeColumns(lines[i], read.separator, read.Melcohit, object);
+    ReadEdeObject(lines[i], read.separator, data.layout, read.Melcohit, object);
     SetInitialSelection(object);
     if (read.Melcohit && !decodeForMelcohit(object, lines[i])) read.shortMelcohitLines.push_back(i + 1);
   }
-  read.devices = ListEdeDevices(read.List_EDE_Var, DeviceNames(lines, start, read.Melcohit));
+  read.devices = ListEdeDevices(read.List_EDE_Var, DeviceNames(lines, data, read.Melcohit));
   return read;
 }
 

@@ -18,7 +18,7 @@ struct EdeFileRead {
   std::vector<TBACnet_Var> List_EDE_Var;  // the listed objects in file order, with their initial selection
   bool Melcohit = false;
   char separator = kDefaultEdeSeparator;
-  bool titleLineFound = false;  // false: no line starts with "#", so nothing is listed
+  bool titleLineFound = false;  // false: no line starts with "#" nor titles the columns, so nothing is listed
   // Listed objects of a Melcohit file whose line ends before column 23, as
   // 1-based line numbers; they are kept with empty Melcohit fields.
   std::vector<std::size_t> shortMelcohitLines;

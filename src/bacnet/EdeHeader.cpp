@@ -1,5 +1,6 @@
 #include "bacnet/EdeHeader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -58,6 +59,24 @@ class UpperWord {
   std::array<unsigned char, 256> shift_{};
 };
 
+// The single character between the first two "mandatory" of a title line.
+std::optional<char> NamedSeparator(std::string_view str) {
+  if (!str.starts_with(kMandatory)) return std::nullopt;
+  const std::string_view rest = str.substr(kMandatory.size());
+  const std::size_t next = rest.find(kMandatory);
+  if (next == std::string_view::npos) return std::nullopt;
+  const std::string_view between = TrimBlanks(rest.substr(0, next));
+  if (between.size() != 1) return std::nullopt;
+  return between.front();
+}
+
+// The start a line beginning with "#" gives: the data follow it, or follow the
+// line after it when it starts with "mandatory".
+EdeDataStart StartAfter(std::string_view title, std::size_t firstData) {
+  const std::optional<char> named = NamedSeparator(title);
+  return {true, firstData, named.value_or(kDefaultEdeSeparator), named.has_value()};
+}
+
 constexpr UpperWord kAuthor("AUTHOR");
 constexpr UpperWord kMelcohit("MELCOHIT");
 
@@ -70,20 +89,13 @@ bool IsMelcohitEDE(std::span<const std::string_view> lines) {
   return false;
 }
 
-char FindSeparetor(std::string_view str, char Separator) {
-  if (!str.starts_with(kMandatory)) return Separator;
-  const std::string_view rest = str.substr(kMandatory.size());
-  const std::size_t next = rest.find(kMandatory);
-  if (next == std::string_view::npos) return Separator;
-  const std::string_view between = TrimBlanks(rest.substr(0, next));
-  return between.size() == 1 ? between.front() : Separator;
-}
+char FindSeparetor(std::string_view str, char Separator) { return NamedSeparator(str).value_or(Separator); }
 
 EdeDataStart FindDataStart(std::span<const std::string_view> lines) {
   if (lines.size() > kTitleLine) {
     const std::optional<std::string_view> title = AfterHash(lines[kTitleLine]);
     if (title && title->starts_with(kMandatory)) {
-      return {true, kDataAfterTitleLine, FindSeparetor(*title, kDefaultEdeSeparator)};
+      return StartAfter(*title, kDataAfterTitleLine);
     }
   }
   EdeDataStart start;
@@ -91,9 +103,22 @@ EdeDataStart FindDataStart(std::span<const std::string_view> lines) {
     const std::optional<std::string_view> title = AfterHash(lines[i]);
     if (!title) continue;
     const std::size_t skipped = title->starts_with(kMandatory) ? 1 : 0;
-    start = {true, i + 1 + skipped, FindSeparetor(*title, kDefaultEdeSeparator)};
+    start = StartAfter(*title, i + 1 + skipped);
   }
   return start;
+}
+
+EdeDataLines FindEdeDataLines(std::span<const std::string_view> lines) {
+  const EdeDataStart start = FindDataStart(lines);
+  const std::optional<EdeTitleLine> titles = FindEdeTitleLine(lines);
+  if (!titles) return {start.found, start.line, start.separator, EdeLayout{}};
+  const std::size_t afterTitles = titles->line + 1;
+  return {
+      .found = true,
+      .first = start.found ? std::max(start.line, afterTitles) : afterTitles,
+      .separator = start.separatorNamed ? start.separator : titles->separator,
+      .layout = EdeLayoutOfTitles(lines[titles->line], titles->separator),
+  };
 }
 
 }  // namespace rudoridavu

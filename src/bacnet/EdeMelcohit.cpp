@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bacnet/EdeColumns.h"
+#include "bacnet/EdeFields.h"
 #include "text/FlagText.h"
 
 namespace rudoridavu {
@@ -28,41 +28,6 @@ constexpr MelcohitColumn kMelcohitFields[] = {
 
 constexpr int kLastColumn = 23;
 constexpr char kMelcohitSeparator = ';';
-constexpr char kQuote = '"';
-
-// Takes the quoted column at the start of rest (after its opening quote) up
-// to its closing quote, then whatever follows up to the next separator.
-std::string QuotedColumn(std::string_view& rest) {
-  std::string text;
-  while (!rest.empty()) {
-    const std::size_t quote = rest.find(kQuote);
-    text += rest.substr(0, quote);
-    if (quote == std::string_view::npos) {
-      rest = {};
-      return text;  // no closing quote: the column ends with the line
-    }
-    rest.remove_prefix(quote + 1);
-    if (rest.empty() || rest.front() != kQuote) break;
-    text += kQuote;
-    rest.remove_prefix(1);
-  }
-  const std::size_t separator = rest.find(kMelcohitSeparator);
-  text += rest.substr(0, separator);
-  rest.remove_prefix(separator == std::string_view::npos ? rest.size() : separator);
-  return text;
-}
-
-// Splits off the next column; rest keeps the separator after it, if any.
-std::string NextColumn(std::string_view& rest) {
-  if (!rest.empty() && rest.front() == kQuote) {
-    rest.remove_prefix(1);
-    return QuotedColumn(rest);
-  }
-  const std::size_t separator = rest.find(kMelcohitSeparator);
-  std::string text(rest.substr(0, separator));
-  rest.remove_prefix(separator == std::string_view::npos ? rest.size() : separator);
-  return text;
-}
 
 }  // namespace
 
@@ -71,7 +36,7 @@ bool decodeForMelcohit(TBACnet_Var& Obj, std::string_view StrObj) {
   std::string_view rest = StrObj;
   int count = 0;
   while (count <= kLastColumn) {
-    columns[count++] = NextColumn(rest);
+    columns[count++] = NextEdeField(rest, kMelcohitSeparator);
     if (rest.empty()) break;  // no separator after this column: it was the last
     rest.remove_prefix(1);
   }

@@ -32,8 +32,9 @@ int TypeCode(std::int64_t objectType) {
 
 std::string MnemonicOf(const TBACnet_Var& object) { return object.object_name + " - " + object.description; }
 
+// A Melcohit object without an address of its own belongs to the device typed in the window.
 std::string KeyOf(const TBACnet_Var& object, const EdeImportSettings& settings) {
-  return settings.Melcohit ? object.IP_Address : settings.deviceAddress;
+  return settings.Melcohit && !IsBlank(object.IP_Address) ? object.IP_Address : settings.deviceAddress;
 }
 
 BACnet_Read_Row ReadRowFor(const TBACnet_Var& object, const EdeImportSettings& settings, std::int64_t position) {
@@ -136,6 +137,13 @@ void PlaceRow(std::vector<Row>& rows, TableCursor& cursor, Row row, int numByte,
   ++cursor.row;
 }
 
+// Chosen objects whose rows would have no address: such a row ends the table, so nothing after it would count.
+std::size_t WithoutAddress(std::span<const TBACnet_Var> objects, const EdeImportSettings& settings) {
+  return static_cast<std::size_t>(std::count_if(objects.begin(), objects.end(), [&](const TBACnet_Var& object) {
+    return object.import && (object.read || object.write) && IsBlank(KeyOf(object, settings));
+  }));
+}
+
 std::size_t RowsNeeded(std::span<const TBACnet_Var> objects, bool TBACnet_Var::*direction) {
   return static_cast<std::size_t>(std::count_if(
       objects.begin(), objects.end(), [&](const TBACnet_Var& object) { return object.import && object.*direction; }));
@@ -159,6 +167,7 @@ EdePlacementResult PlaceEdeObjects(AccessTables& tables, std::span<const TBACnet
 
   EdePlacementResult result;
   result.shortfalls = std::move(shortfalls);
+  result.withoutAddress = WithoutAddress(objects, settings);
   if (result.Placed()) {
     for (const TBACnet_Var& object : objects) {
       if (!object.import) continue;
@@ -195,6 +204,7 @@ std::string ShortfallText(const StringTable& texts, const EdeShortfall& s) {
 }  // namespace
 
 std::string EdeImportRefusal(const StringTable& texts, const EdePlacementResult& result) {
+  if (result.withoutAddress > 0) return texts.Fill(Msg::EdeImportNoAddress, {std::to_string(result.withoutAddress)});
   const std::vector<EdeShortfall>& shortfalls = result.shortfalls;
   if (shortfalls.empty()) return {};
   if (shortfalls.size() == 1) return texts.Fill(Msg::ImportNoRoom, {ShortfallText(texts, shortfalls[0])});

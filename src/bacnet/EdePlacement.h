@@ -36,19 +36,24 @@ struct EdePlacementResult {
   // The tables that have fewer free rows than the chosen objects need there;
   // the tables are then untouched and nothing is added.
   std::vector<EdeShortfall> shortfalls;
+  // The chosen objects with no device address, neither their own nor the
+  // typed one; the tables are then untouched and nothing is added.
+  std::size_t withoutAddress = 0;
 
-  bool Placed() const { return shortfalls.empty(); }
+  bool Placed() const { return shortfalls.empty() && withoutAddress == 0; }
 };
 
 // What the user is shown when an import does not fit: "The EDE import needs 40
 // rows in the read table, but only 12 rows are free there; nothing was imported.",
-// with a second clause when both tables fall short. Empty when it was placed.
+// with a second clause when both tables fall short; or that objects have no
+// device address. Empty when it was placed.
 std::string EdeImportRefusal(const StringTable& texts, const EdePlacementResult& result);
 
 // Turns every object with import set into a read row (read set) and a write
 // row (write set), in list order, from each table's next free row on,
-// replacing what those rows held. Refuses the whole import, tables untouched,
-// when a table has fewer free rows than it needs.
+// replacing what those rows held. A Melcohit object takes its own address, or
+// the typed one when it has none. Refuses the whole import, tables untouched,
+// when a table has fewer free rows than it needs or an object has no address.
 EdePlacementResult PlaceEdeObjects(AccessTables& tables, std::span<const TBACnet_Var> objects,
                                    const EdeImportSettings& settings);
 

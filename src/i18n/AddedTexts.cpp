@@ -63,6 +63,9 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
      "%1 lists no object of device %2 (its devices: %3); nothing was imported."},
     {Msg::EdeDeviceColumn, "MSG_EDE_DEVICE_COLUMN", "Device"},
     {Msg::EdeUnitColumn, "MSG_EDE_UNIT_COLUMN", "Unit"},
+    {Msg::EdeImportNoAddress, "MSG_EDE_IMPORT_NO_ADDRESS",
+     "The EDE import has no device address for %1 of the chosen objects: type the ID or IP address of the BACnet "
+     "device. Nothing was imported."},
 }};
 
 constexpr bool InMsgOrder() {

@@ -58,6 +58,7 @@ enum class Msg {
   EdeDeviceNotListed,
   EdeDeviceColumn,
   EdeUnitColumn,
+  EdeImportNoAddress,
   kCount
 };
 

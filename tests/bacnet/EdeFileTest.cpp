@@ -81,13 +81,14 @@ TEST_F(EdeFile, ReadsACommaFileWhoseTitleIsTheSeventhLine) {
   EXPECT_FALSE(read.List_EDE_Var[1].commandable);
 }
 
-TEST_F(EdeFile, ACommaTitleFoundByTheScanBeforeAColumnTitleLineReadsWithSemicolons) {
+TEST_F(EdeFile, ACommaTitleFoundByTheScanBeforeAColumnTitleLineReadsWithCommas) {
   std::vector<std::string> lines = EdeFileLines({StandardLine("AI_1", "0", "1", "", ',')}, ',');
   lines.insert(lines.begin(), "EXTRA,");
   const EdeFileRead read = LoadLines(lines);
-  EXPECT_EQ(read.separator, ';');
+  // The column titles are joined with commas: the scan's default ";" gives way to them.
+  EXPECT_EQ(read.separator, ',');
   EXPECT_TRUE(read.titleLineFound);
-  EXPECT_TRUE(read.List_EDE_Var.empty());  // comma lines have no ";": no object type
+  EXPECT_EQ(NamesOf(read), (std::vector<std::string>{"AI_1"}));
 }
 
 TEST_F(EdeFile, DropsObjectTypesTheImportDoesNotList) {

@@ -230,6 +230,41 @@ TEST(EdePlacement, MelcohitRowsTakeTheObjectsFieldsWhileThePositionsStillAdvance
   EXPECT_EQ(result.nextWritePosition, 4);
 }
 
+TEST(EdePlacement, AMelcohitObjectWithoutItsOwnAddressTakesTheTypedOne) {
+  AccessTables tables;
+  TBACnet_Var object = Chosen(kAnalogOutput, true, true);
+  object.IP_Address = " ";
+  const EdeImportSettings melcohit{.Melcohit = true, .deviceAddress = kDeviceAddress, .registersIntegrity = false};
+
+  EdePlacementResult result = PlaceEdeObjects(tables, std::vector{object}, melcohit);
+
+  ASSERT_TRUE(result.Placed()) << EdeImportRefusal(EnglishTexts(), result);
+  EXPECT_EQ(result.readAdded, 1u);
+  EXPECT_EQ(result.writeAdded, 1u);
+  EXPECT_EQ(tables.read[0].IP_Address_Slave_ID, kDeviceAddress);
+  EXPECT_EQ(tables.write[0].IP_Address_Slave_ID, kDeviceAddress);
+}
+
+TEST(EdePlacement, ObjectsWithNoAddressAtAllAreRefusedAndNothingIsAdded) {
+  AccessTables tables;
+  tables.read[0] = Occupied<R>(A, "0");
+  const AccessTables before = tables;
+  TBACnet_Var addressed = Chosen(kAnalogOutput, true, true);
+  addressed.IP_Address = "10.0.0.9";
+  const std::vector objects{addressed, Chosen(kAnalogInput, true, false), Chosen(kBinaryValue, true, true)};
+  const EdeImportSettings untyped{.Melcohit = true, .deviceAddress = "", .registersIntegrity = false};
+
+  EdePlacementResult result = PlaceEdeObjects(tables, objects, untyped);
+
+  EXPECT_FALSE(result.Placed());
+  EXPECT_EQ(result.readAdded, 0u);
+  EXPECT_EQ(result.writeAdded, 0u);
+  EXPECT_TRUE(SameTables(tables, before));
+  EXPECT_EQ(EdeImportRefusal(EnglishTexts(), result),
+            "The EDE import has no device address for 2 of the chosen objects: type the ID or IP address of the "
+            "BACnet device. Nothing was imported.");
+}
+
 TEST(EdePlacement, ObjectWithoutImportMakesNoRow) {
   AccessTables tables;
   TBACnet_Var object = Chosen(kAnalogOutput, true, true);

@@ -129,6 +129,22 @@ TEST_F(CliEdeImport, AFileOfTwoDevicesImportsOnlyTheDeviceNamed) {
   EXPECT_EQ(tables["write"][2]["Mnemonic"], "Pump_Power - Pump power");
 }
 
+TEST_F(CliEdeImport, MelcohitObjectsWithoutTheirOwnAddressTakeTheTypedOne) {
+  // Its lines end before the address column, or leave it empty.
+  const std::string ede = std::string(RUDORIDAVU_FIXTURES) + "/ede/melcohit-no-address.csv";
+  test::CliRun run = RunCli({"ede", "import", project.path(), ede, "--address", "192.168.0.30"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(json::parse(run.out), (json{{"read_added", 3}, {"write_added", 2}}));
+
+  json tables = json::parse(RunCli({"tables", "show", project.path()}).out);
+  ASSERT_EQ(tables["read"].size(), 7u) << "every row reported added is in the file";
+  ASSERT_EQ(tables["write"].size(), 4u);
+  for (const json& row : {tables["read"][4], tables["read"][6], tables["write"][3]}) {
+    EXPECT_EQ(row["IP_Address_Slave_ID"], "192.168.0.30");
+  }
+  EXPECT_EQ(tables["read"][5]["Position"], "204") << "the other Melcohit columns still place the rows";
+}
+
 TEST_F(CliEdeImport, IntegrityRoundsPositionsToWholeRegisters) {
   ASSERT_EQ(RunCli({"ede", "import", project.path(), kPlantEde, "--address", "192.168.0.30", "--integrity"}).exitCode,
             0);

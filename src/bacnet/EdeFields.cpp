@@ -1,0 +1,59 @@
+#include "bacnet/EdeFields.h"
+
+namespace rudoridavu {
+namespace {
+
+constexpr char kQuote = '"';
+
+// Unquotes the quoted field at the start of rest (after its opening quote)
+// into text, up to its closing quote, then whatever follows up to the next separator.
+void QuotedField(std::string_view& rest, char separator, std::string& text) {
+  text.clear();
+  while (!rest.empty()) {
+    const std::size_t quote = rest.find(kQuote);
+    text += rest.substr(0, quote);
+    if (quote == std::string_view::npos) {
+      rest = {};
+      return;  // no closing quote: the field ends with the line
+    }
+    rest.remove_prefix(quote + 1);
+    if (rest.empty() || rest.front() != kQuote) break;
+    text += kQuote;
+    rest.remove_prefix(1);
+  }
+  const std::size_t next = rest.find(separator);
+  text += rest.substr(0, next);
+  rest.remove_prefix(next == std::string_view::npos ? rest.size() : next);
+}
+
+}  // namespace
+
+std::string_view NextEdeFieldView(std::string_view& rest, char separator, std::string& buffer) {
+  if (!rest.empty() && rest.front() == kQuote) {
+    rest.remove_prefix(1);
+    QuotedField(rest, separator, buffer);
+    return buffer;
+  }
+  const std::size_t next = rest.find(separator);
+  const std::string_view text = rest.substr(0, next);
+  rest.remove_prefix(text.size());
+  return text;
+}
+
+std::string NextEdeField(std::string_view& rest, char separator) {
+  std::string buffer;
+  return std::string(NextEdeFieldView(rest, separator, buffer));
+}
+
+std::optional<std::string> EdeFieldAt(std::string_view line, char separator, std::size_t column) {
+  std::string_view rest = line;
+  std::string unquoted;
+  for (std::size_t k = 0; k < column; ++k) {
+    NextEdeFieldView(rest, separator, unquoted);
+    if (rest.empty()) return std::nullopt;
+    rest.remove_prefix(1);
+  }
+  return std::string(NextEdeFieldView(rest, separator, unquoted));
+}
+
+}  // namespace rudoridavu

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rudoridavu {
+
+// Splits off the next field of a line as spreadsheet programs read separated
+// values: a field that starts with a double quote runs to its closing quote
+// (or to the end of the line when there is none), a doubled quote inside
+// standing for one, and text after the closing quote stays in the field up to
+// the next separator. Any other field is the text up to the next separator, as
+// it stands. rest keeps the separator after the field, if any: an empty rest
+// means the field was the line's last.
+std::string NextEdeField(std::string_view& rest, char separator);
+
+// NextEdeField without a copy: a plain field is a view into the line, a quoted
+// one is unquoted into the buffer, which the view then shows.
+std::string_view NextEdeFieldView(std::string_view& rest, char separator, std::string& buffer);
+
+// The field at column (counting from 0) as NextEdeField splits the line;
+// nullopt when the line ends before it.
+std::optional<std::string> EdeFieldAt(std::string_view line, char separator, std::size_t column);
+
+}  // namespace rudoridavu
