@@ -7,6 +7,7 @@
 #include "bacnet/EdePlacement.h"
 #include "bacnet/EdePreview.h"
 #include "cli/CliCommon.h"
+#include "cli/JsonStream.h"
 #include "cli/ProjectFiles.h"
 
 namespace rudoridavu::cli {
@@ -55,12 +56,12 @@ constexpr ObjectField kObjectFields[] = {
     {"IP_Address", &TBACnet_Var::IP_Address},
 };
 
-Json ObjectJson(const TBACnet_Var& object) {
-  Json json = Json::object();
+void WriteObject(JsonStream& json, const TBACnet_Var& object) {
+  json.BeginObject();
   for (const ObjectField& field : kObjectFields) {
-    std::visit([&](auto member) { json[field.key] = object.*member; }, field.member);
+    std::visit([&](auto member) { json.Field(field.key, object.*member); }, field.member);
   }
-  return json;
+  json.EndObject();
 }
 
 // Reads the EDE file as the import window does; nullopt (reported) when it cannot be read.
@@ -77,10 +78,17 @@ std::optional<EdeFileRead> LoadEde(const StringTable& texts, const std::string& 
 int RunEdeList(const CliContext& context, const std::string& file) {
   std::optional<EdeFileRead> ede = LoadEde(context.texts, file);
   if (!ede) return kFileError;
-  Json objects = Json::array();
-  for (const TBACnet_Var& object : ede->List_EDE_Var) objects.push_back(ObjectJson(object));
-  PrintJson(Json{
-      {"melcohit", ede->Melcohit}, {"separator", std::string(1, ede->separator)}, {"objects", std::move(objects)}});
+  // Written as it goes: a document of every object would take many times the memory of the list.
+  JsonStream json(std::cout);
+  json.BeginObject();
+  json.Field("melcohit", ede->Melcohit);
+  json.Field("separator", std::string_view(&ede->separator, 1));
+  json.Key("objects");
+  json.BeginArray();
+  for (const TBACnet_Var& object : ede->List_EDE_Var) WriteObject(json, object);
+  json.EndArray();
+  json.EndObject();
+  json.Finish();
   return kSuccess;
 }
 
