@@ -134,7 +134,7 @@ void TFImportEDEFile::FormShow() {
   List_EDE_Var = std::move(read.List_EDE_Var);
   Redraw();
   if (read.load.state != FileState::Loaded) {
-    ui::ShowError(this, ui::Q(read.load.error));
+    ui::ShowError(this, ui::Q(EdeLoadError(texts_, read, EDE_File)));
   } else if (List_EDE_Var.empty()) {
     ui::ShowWarning(this, ui::Q(texts_.Fill(Msg::EdeNoObjects, {EDE_File})));
   } else if (const std::string notice = EdeReadNotice(texts_, read.shortMelcohitLines); !notice.empty()) {

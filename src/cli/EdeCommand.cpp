@@ -68,7 +68,7 @@ void WriteObject(JsonStream& json, const TBACnet_Var& object) {
 std::optional<EdeFileRead> LoadEde(const StringTable& texts, const std::string& file) {
   EdeFileRead read = Load_EDE_File(file);
   if (read.load.state != FileState::Loaded) {
-    PrintError(read.load.error);
+    PrintError(EdeLoadError(texts, read, file));
     return std::nullopt;
   }
   if (const std::string notice = EdeReadNotice(texts, read.shortMelcohitLines); !notice.empty()) PrintWarning(notice);

@@ -51,6 +51,8 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::BankFilesMissing, "MSG_BANK_FILES_MISSING",
      "These bank files are missing from %1: %2. Compile the configuration first, or untick the configuration box."},
     {Msg::VersionCheckFailed, "MSG_VERSION_CHECK_FAILED", "The version check failed: %1"},
+    {Msg::EdeTooLarge, "MSG_EDE_TOO_LARGE",
+     "Cannot list %1: not enough memory for its objects (about %2 MB needed, %3 MB available)."},
 }};
 
 constexpr bool InMsgOrder() {

@@ -48,6 +48,7 @@ enum class Msg {
   SettingOutOfRange,
   BankFilesMissing,
   VersionCheckFailed,
+  EdeTooLarge,
   kCount
 };
 
