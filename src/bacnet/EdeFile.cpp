@@ -9,6 +9,7 @@
 #include "bacnet/EdeMelcohit.h"
 #include "bacnet/EdeObjectRules.h"
 #include "i18n/AddedTexts.h"
+#include "platform/LargePages.h"
 #include "platform/MemoryAvailable.h"
 #include "platform/TextFile.h"
 #include "text/TextTrim.h"
@@ -128,6 +129,7 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t me
     return TooLarge({needed, memoryBudget});
   }
   read.List_EDE_Var.reserve(listed.size());
+  PreferLargePages(read.List_EDE_Var.data(), listed.size() * sizeof(TBACnet_Var));
   for (std::size_t i : listed) {
     TBACnet_Var& object = read.List_EDE_Var.emplace_back();
     ReadEdeColumns(lines[i], read.separator, read.Melcohit, object);

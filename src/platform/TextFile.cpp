@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "platform/Folders.h"
+#include "platform/LargePages.h"
 
 namespace rudoridavu {
 namespace {
@@ -192,6 +193,8 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
   // copied once. Whatever follows it (a file still growing, or one that tells
   // no size) is appended as it comes.
   if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) {
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    PreferLargePages(content.data(), content.capacity());
     content.resize(static_cast<std::size_t>(info.st_size));
     content.resize(std::fread(content.data(), 1, content.size(), file));
   }
