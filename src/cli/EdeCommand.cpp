@@ -56,10 +56,21 @@ constexpr ObjectField kObjectFields[] = {
     {"IP_Address", &TBACnet_Var::IP_Address},
 };
 
+// The keys of kObjectFields in its order, written as JSON once for every object.
+const std::vector<JsonKey>& ObjectKeys() {
+  static const std::vector<JsonKey> keys = [] {
+    std::vector<JsonKey> written;
+    for (const ObjectField& field : kObjectFields) written.emplace_back(field.key);
+    return written;
+  }();
+  return keys;
+}
+
 void WriteObject(JsonStream& json, const TBACnet_Var& object) {
   json.BeginObject();
-  for (const ObjectField& field : kObjectFields) {
-    std::visit([&](auto member) { json.Field(field.key, object.*member); }, field.member);
+  const std::vector<JsonKey>& keys = ObjectKeys();
+  for (std::size_t i = 0; i < std::size(kObjectFields); ++i) {
+    std::visit([&](auto member) { json.Field(keys[i], object.*member); }, kObjectFields[i].member);
   }
   json.EndObject();
 }

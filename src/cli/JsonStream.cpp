@@ -1,48 +1,61 @@
 #include "cli/JsonStream.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace rudoridavu::cli {
 namespace {
 
 // Enough to keep the writes to the stream few, small enough to stay in cache.
-constexpr std::size_t kFlushAt = std::size_t{1} << 16;
+constexpr std::size_t kBufferSize = std::size_t{1} << 16;
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+// The most one byte of text takes in a JSON string: a control byte as \u00XX.
+constexpr std::size_t kMostPerByte = 6;
 
-// A byte that a JSON string holds as it stands.
-constexpr bool IsPlain(unsigned char byte) { return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\'; }
+constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
-void AppendEscaped(std::string& out, unsigned char byte) {
+// The bytes a JSON string holds as they stand.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int byte = 0x20; byte < 0x80; ++byte) plain[byte] = byte != '"' && byte != '\\';
+  return plain;
+}();
+
+char* Escaped(char* out, unsigned char byte) {
   static constexpr char kHex[] = "0123456789abcdef";
+  *out++ = '\\';
   switch (byte) {
     case '"':
-      out += "\\\"";
-      return;
+      *out++ = '"';
+      return out;
     case '\\':
-      out += "\\\\";
-      return;
+      *out++ = '\\';
+      return out;
     case '\b':
-      out += "\\b";
-      return;
+      *out++ = 'b';
+      return out;
     case '\f':
-      out += "\\f";
-      return;
+      *out++ = 'f';
+      return out;
     case '\n':
-      out += "\\n";
-      return;
+      *out++ = 'n';
+      return out;
     case '\r':
-      out += "\\r";
-      return;
+      *out++ = 'r';
+      return out;
     case '\t':
-      out += "\\t";
-      return;
+      *out++ = 't';
+      return out;
     default:
       break;
   }
-  out += "\\u00";
-  out += kHex[byte >> 4];
-  out += kHex[byte & 0x0F];
+  *out++ = 'u';
+  *out++ = '0';
+  *out++ = '0';
+  *out++ = kHex[byte >> 4];
+  *out++ = kHex[byte & 0x0F];
+  return out;
 }
 
 // How far a UTF-8 sequence starting with lead reaches, and the range its
@@ -80,42 +93,52 @@ std::size_t FittingBytes(std::string_view text, const SequenceShape& shape) {
   return fit;
 }
 
+// Writes the text as a JSON string in quotes at out, which has room for
+// kMostPerByte bytes per byte of text and the quotes; returns its end.
+char* WriteJsonString(char* out, std::string_view text) {
+  *out++ = '"';
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (kPlain[byte]) {
+      *out++ = static_cast<char>(byte);
+      ++i;
+    } else if (byte < 0x80) {
+      out = Escaped(out, byte);
+      ++i;
+    } else {
+      const SequenceShape shape = ShapeOf(byte);
+      const std::size_t fit = FittingBytes(text.substr(i), shape);
+      // A broken sequence becomes one replacement character; the byte that
+      // broke it starts afresh, as it may be fine on its own.
+      const bool whole = shape.length > 0 && fit == shape.length;
+      out = whole ? std::copy_n(text.data() + i, fit, out) : std::copy_n(kReplacement, 3, out);
+      i += fit == 0 ? 1 : fit;
+    }
+  }
+  *out++ = '"';
+  return out;
+}
+
+std::size_t MostBytesOf(std::string_view text) { return text.size() * kMostPerByte + 2; }
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t plain = i;
-    while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain]))) ++plain;
-    out.append(text.substr(i, plain - i));
-    i = plain;
-    if (i == text.size()) break;
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      AppendEscaped(out, byte);
-      ++i;
-      continue;
-    }
-    const SequenceShape shape = ShapeOf(byte);
-    const std::size_t fit = FittingBytes(text.substr(i), shape);
-    if (shape.length > 0 && fit == shape.length) {
-      out.append(text.substr(i, fit));
-    } else {
-      // A broken sequence becomes one replacement character; the byte that
-      // broke it starts afresh, as it may be fine on its own.
-      out += kReplacement;
-    }
-    i += fit == 0 ? 1 : fit;
-  }
-  out += '"';
+  const std::size_t start = out.size();
+  out.resize(start + MostBytesOf(text));
+  char* end = WriteJsonString(out.data() + start, text);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
-JsonStream::JsonStream(std::ostream& out) : out_(out) { buffer_.reserve(kFlushAt + 4096); }
-
-JsonStream::~JsonStream() {
-  if (!buffer_.empty()) out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+JsonKey::JsonKey(std::string_view name) {
+  AppendJsonString(written_, name);
+  written_ += ':';
 }
+
+JsonStream::JsonStream(std::ostream& out) : out_(out), buffer_(kBufferSize) {}
+
+JsonStream::~JsonStream() { WriteOut(); }
 
 void JsonStream::BeginObject() { Open('{'); }
 void JsonStream::EndObject() { Close('}'); }
@@ -124,27 +147,35 @@ void JsonStream::EndArray() { Close(']'); }
 
 void JsonStream::Key(std::string_view key) {
   BeforeValue();
-  AppendJsonString(buffer_, key);
-  buffer_ += ':';
+  char* out = WriteJsonString(Room(MostBytesOf(key) + 1), key);
+  *out++ = ':';
+  Used(out);
+  afterKey_ = true;
+}
+
+void JsonStream::Key(const JsonKey& key) {
+  BeforeValue();
+  const std::string_view written = key.Written();
+  Used(std::copy(written.begin(), written.end(), Room(written.size())));
   afterKey_ = true;
 }
 
 void JsonStream::String(std::string_view text) {
   BeforeValue();
-  AppendJsonString(buffer_, text);
-  FlushWhenFull();
+  Used(WriteJsonString(Room(MostBytesOf(text)), text));
 }
 
 void JsonStream::Number(std::int64_t number) {
   BeforeValue();
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, number);
-  buffer_.append(digits, result.ptr);
+  constexpr std::size_t kMostDigits = 20;  // the sign and 19 digits
+  char* out = Room(kMostDigits);
+  Used(std::to_chars(out, out + kMostDigits, number).ptr);
 }
 
 void JsonStream::Boolean(bool value) {
   BeforeValue();
-  buffer_ += value ? "true" : "false";
+  const std::string_view word = value ? "true" : "false";
+  Used(std::copy(word.begin(), word.end(), Room(word.size())));
 }
 
 void JsonStream::Field(std::string_view key, std::string_view text) {
@@ -163,10 +194,16 @@ void JsonStream::Field(std::string_view key, bool value) {
 }
 
 void JsonStream::Finish() {
-  buffer_ += '\n';
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  buffer_.clear();
+  Put('\n');
+  WriteOut();
   out_.flush();
+}
+
+char* JsonStream::RoomAfterWritingOut(std::size_t bytes) {
+  WriteOut();
+  // A text longer than the buffer gets a buffer of its size, once.
+  if (bytes > buffer_.size()) buffer_.resize(bytes);
+  return buffer_.data();
 }
 
 // A value after a key follows it directly; any other value after the first
@@ -177,26 +214,24 @@ void JsonStream::BeforeValue() {
     return;
   }
   if (empty_.empty()) return;
-  if (!empty_.back()) buffer_ += ',';
-  empty_.back() = false;
+  if (empty_.back() == 0) Put(',');
+  empty_.back() = 0;
 }
 
 void JsonStream::Open(char bracket) {
   BeforeValue();
-  buffer_ += bracket;
-  empty_.push_back(true);
+  Put(bracket);
+  empty_.push_back(1);
 }
 
 void JsonStream::Close(char bracket) {
   empty_.pop_back();
-  buffer_ += bracket;
-  FlushWhenFull();
+  Put(bracket);
 }
 
-void JsonStream::FlushWhenFull() {
-  if (buffer_.size() < kFlushAt) return;
-  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  buffer_.clear();
+void JsonStream::WriteOut() {
+  out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+  used_ = 0;
 }
 
 }  // namespace rudoridavu::cli

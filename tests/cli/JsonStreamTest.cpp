@@ -59,6 +59,8 @@ TEST(JsonStringEscaping, WritesEveryShortByteStringAsTheDocumentDump) {
 }
 
 TEST(JsonStream, WritesObjectsArraysAndValuesAsTheDocumentDump) {
+  const JsonKey keyname("keyname");
+  const JsonKey import("import");
   std::ostringstream out;
   {
     JsonStream json(out);
@@ -78,8 +80,8 @@ TEST(JsonStream, WritesObjectsArraysAndValuesAsTheDocumentDump) {
     json.BeginArray();
     for (int i = 0; i < 3; ++i) {
       json.BeginObject();
-      json.Field("keyname", "K\"" + std::to_string(i));
-      json.Field("import", i == 1);
+      json.Field(keyname, "K\"" + std::to_string(i));
+      json.Field(import, i == 1);
       json.EndObject();
     }
     json.String("after");
