@@ -1,58 +1,26 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bacnet/EdeFile.h"
+#include "support/ChildRun.h"
+#include "support/EdeBenchFile.h"
 
 namespace {
 
+using rudoridavu::bench::EdeBenchFile;
+
 constexpr int kObjects = 100000;
-
-// A standard EDE file of kObjects objects of the listed types, ";" separated, CR LF line ends.
-class EdeBenchFile {
- public:
-  EdeBenchFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rudoridavu-bench-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    path_ = folder_ + "/objects.csv";
-    std::ofstream out(path_, std::ios::binary);
-    out << "# Proprietary Engineering Data Exchange (EDE) File;;;\r\n"
-           "PROJECT_NAME;Bench plant;\r\n"
-           "VERSION_OF_REFERENCEFILE;3;\r\n"
-           "TIMESTAMP_OF_LAST_CHANGE;2026-03-01;\r\n"
-           "AUTHOR_OF_LAST_CHANGE;Site Engineer;\r\n"
-           "VERSION_OF_LAYOUT;2.2;\r\n"
-           "#mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;optional;optional;optional;"
-           "optional;optional;optional;optional;optional;optional\r\n"
-           "# keyname;device obj.-instance;object-name;object-type;object-instance;description;"
-           "present-value-default;min-present-value;max-present-value;settable;supports COV;hi-limit;low-limit;"
-           "state-text-reference;unit-code;vendor-specific-address\r\n";
-    const int types[] = {0, 1, 2, 3, 4, 5, 13, 14, 19, 45};
-    const char* const kSettable[] = {"Y", "N", ""};
-    for (int i = 0; i < kObjects; ++i) {
-      const int type = types[i % 10];
-      out << "DEV1000_OBJ" << i << ";1000;Floor" << i / 1000 << "_Room" << i % 1000 << "_Point;" << type << ';' << i
-          << ";Temperature sensor in room " << i % 1000 << " of floor " << i / 1000 << ";21.5;-40;80;"
-          << kSettable[i % 3] << ";Y;30;5;;62;Reg " << 40001 + i << ";\r\n";
-    }
-  }
-  ~EdeBenchFile() { std::filesystem::remove_all(folder_); }
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string folder_;
-  std::string path_;
-};
+constexpr double kMegabyte = 1 << 20;
 
 const EdeBenchFile& BenchFile() {
-  static const EdeBenchFile file;
+  static const EdeBenchFile file(kObjects);
   return file;
 }
+
+bool LoadsEveryObject() { return rudoridavu::Load_EDE_File(BenchFile().path()).List_EDE_Var.size() == kObjects; }
 
 void BM_LoadEdeFile100000Objects(benchmark::State& state) {
   const std::string& path = BenchFile().path();
@@ -104,5 +72,23 @@ void BM_BuildRecordsOnly(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildRecordsOnly)->Unit(benchmark::kMillisecond);
+
+// The most memory a load of the 100,000 objects holds at once, beside the
+// file's size: each iteration loads in a child process, and a child that
+// loads nothing gives what the child starts with.
+void BM_LoadEdeFilePeakMemory(benchmark::State& state) {
+  std::vector<double> extra;
+  for (auto _ : state) {
+    const rudoridavu::bench::ChildRun idle = rudoridavu::bench::RunForked([] { return true; });
+    const rudoridavu::bench::ChildRun load = rudoridavu::bench::RunForked(LoadsEveryObject);
+    if (!idle.succeeded || !load.succeeded) state.SkipWithError("the child failed");
+    extra.push_back(static_cast<double>(load.peakBytes) - static_cast<double>(idle.peakBytes));
+  }
+  const double peak = rudoridavu::bench::Median(extra);
+  state.counters["file_MB"] = static_cast<double>(BenchFile().bytes()) / kMegabyte;
+  state.counters["peak_MB"] = peak / kMegabyte;
+  state.counters["peak_per_file_byte"] = peak / static_cast<double>(BenchFile().bytes());
+}
+BENCHMARK(BM_LoadEdeFilePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

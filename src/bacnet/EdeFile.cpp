@@ -8,6 +8,9 @@
 #include "bacnet/EdeColumns.h"
 #include "bacnet/EdeMelcohit.h"
 #include "bacnet/EdeObjectRules.h"
+#include "i18n/AddedTexts.h"
+#include "platform/LargePages.h"
+#include "platform/MemoryAvailable.h"
 #include "platform/TextFile.h"
 #include "text/TextTrim.h"
 
@@ -63,6 +66,58 @@ EdeDeviceNames DeviceNames(std::span<const std::string_view> lines, const EdeDat
   return names;
 }
 
+// The memory a listing may take: half of what the system has available. The
+// import window builds a preview row for every object beside the list, and the
+// rest of the program and the system go on working, so the list gets no more
+// than half; a file past that is refused with a message instead of being
+// ended by the system halfway. Without a figure from the system, no limit.
+std::size_t ListingBudget() {
+  const std::optional<std::size_t> available = MemoryAvailable();
+  return available ? *available / 2 : kNoMemoryLimit;
+}
+
+// What the records of the listed lines take at most: the record itself, and
+// its texts off the record, which together are never longer than the line.
+std::size_t ListingNeeds(std::span<const std::string_view> lines, std::span<const std::size_t> listed) {
+  std::size_t needed = 0;
+  for (std::size_t i : listed) needed += sizeof(TBACnet_Var) + lines[i].size();
+  return needed;
+}
+
+EdeFileRead TooLarge(const EdeMemoryShortage& shortage) {
+  EdeFileRead read;
+  read.load.state = FileState::Failed;
+  read.shortage = shortage;
+  return read;
+}
+
+// The shortage in the words the window and the command line use, in English.
+EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
+  if (read.shortage) {
+    read.load.error =
+        EdeShortageText(AddedTexts()[static_cast<std::size_t>(Msg::EdeTooLarge)].english, name, *read.shortage);
+  }
+  return read;
+}
+
+EdeFileRead ReadEdeText(const DecodedText& text, const std::string& name) {
+  const std::vector<std::string_view> lines = LineViews(text.utf8);
+  return NamedShortage(ReadEdeLines(lines, ListingBudget()), name);
+}
+
+// Decoding and listing may each ask for more memory than there is (a file of
+// millions of short lines is a record for each), which is a result, not a crash.
+template <typename Read>
+EdeFileRead CatchingShortMemory(const std::string& name, Read read) {
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    return NotRead(FileState::Failed, "cannot read " + name + ": not enough memory for its objects");
+  } catch (const std::length_error&) {
+    return NotRead(FileState::Failed, "cannot read " + name + ": not enough memory for its objects");
+  }
+}
+
 bool Exists(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::exists(path, ignored);
@@ -70,7 +125,13 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-EdeFileRead ReadEdeLines(std::span<const std::string_view> lines) {
+std::string EdeShortageText(std::string_view text, const std::string& name, const EdeMemoryShortage& shortage) {
+  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+  const auto megabytes = [](std::size_t bytes) { return std::to_string((bytes + kMegabyte - 1) / kMegabyte); };
+  return FillIn(text, {name, megabytes(shortage.needed), megabytes(shortage.available)});
+}
+
+EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t memoryBudget) {
   EdeFileRead read;
   read.Melcohit = IsMelcohitEDE(lines);
   const EdeDataLines data = FindEdeDataLines(lines);
@@ -78,7 +139,11 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines) {
   read.separator = data.separator;
   if (!data.found) return read;
   const std::vector<std::size_t> listed = ListedLines(lines, data, read.Melcohit);
+  if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
+    return TooLarge({needed, memoryBudget});
+  }
   read.List_EDE_Var.reserve(listed.size());
+  PreferLargePages(read.List_EDE_Var.data(), listed.size() * sizeof(TBACnet_Var));
   for (std::size_t i : listed) {
     TBACnet_Var& object = read.List_EDE_Var.emplace_back();
     ReadEdeObject(lines[i], read.separator, data.layout, read.Melcohit, object);
@@ -90,25 +155,21 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines) {
 }
 
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {
-  // Every listed object is a record of its own: a file of millions of short
-  // lines can ask for more memory than there is, which is a result, not a crash.
-  try {
-    const DecodedText text = DecodeText(bytes);
-    return ReadEdeLines(LineViews(text.utf8));
-  } catch (const std::bad_alloc&) {
-    return NotRead(FileState::Failed, "cannot read " + name + ": not enough memory for its objects");
-  } catch (const std::length_error&) {
-    return NotRead(FileState::Failed, "cannot read " + name + ": not enough memory for its objects");
-  }
+  return CatchingShortMemory(name, [&] { return ReadEdeText(DecodeText(bytes), name); });
 }
 
 EdeFileRead Load_EDE_File(const std::string& EDE_File) {
+  std::error_code unknownSize;
+  const std::uintmax_t size = std::filesystem::file_size(EDE_File, unknownSize);
+  if (const std::size_t budget = ListingBudget(); !unknownSize && size > budget) {
+    return NamedShortage(TooLarge({static_cast<std::size_t>(size), budget}), EDE_File);
+  }
   std::string bytes;
   std::string error;
   if (!ReadFileBytes(EDE_File, bytes, error)) {
     return NotRead(Exists(EDE_File) ? FileState::Failed : FileState::Missing, error);
   }
-  return ReadEdeBytes(bytes, EDE_File);
+  return CatchingShortMemory(EDE_File, [&] { return ReadEdeText(DecodeTextReusing(std::move(bytes)), EDE_File); });
 }
 
 }  // namespace rudoridavu

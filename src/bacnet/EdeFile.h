@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,14 @@
 
 namespace rudoridavu {
 
+// A listing refused before it was built: the memory it would take and what it may take.
+struct EdeMemoryShortage {
+  std::size_t needed = 0;
+  std::size_t available = 0;
+};
+
+inline constexpr std::size_t kNoMemoryLimit = std::numeric_limits<std::size_t>::max();
+
 struct EdeFileRead {
   FileLoad load{FileState::Loaded, {}};   // with Missing or Failed, the reason names the file
   std::vector<TBACnet_Var> List_EDE_Var;  // the listed objects in file order, with their initial selection
@@ -23,22 +33,32 @@ struct EdeFileRead {
   // 1-based line numbers; they are kept with empty Melcohit fields.
   std::vector<std::size_t> shortMelcohitLines;
   std::vector<EdeDevice> devices;  // of the listed objects, in file order
+  // Set, with Failed and no objects, when the list would not fit in the memory available.
+  std::optional<EdeMemoryShortage> shortage;
 };
+
+// The text of a shortage (the English one, or its translation) with the
+// file's name and the needed and available memory in whole megabytes.
+std::string EdeShortageText(std::string_view text, const std::string& name, const EdeMemoryShortage& shortage);
 
 // Lists the objects of an EDE file already split into lines: finds the data
 // and the separator, reads every data line that is not blank, drops the
 // objects whose type is not listed and gives the others their initial
-// selection (completed from the Melcohit columns in a Melcohit file).
-EdeFileRead ReadEdeLines(std::span<const std::string_view> lines);
+// selection (completed from the Melcohit columns in a Melcohit file). Lists
+// nothing, with Failed and the shortage, when the records would take more
+// than memoryBudget bytes.
+EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t memoryBudget = kNoMemoryLimit);
 
 // Decodes the bytes of an EDE file whatever their encoding (UTF-8 with or
 // without mark, UTF-16 with mark, else Windows-1252) and line ends, then lists
-// its objects as ReadEdeLines does. Objects that do not fit in memory give
-// Failed, the reason (naming the file by name) and no objects; never throws.
+// its objects as ReadEdeLines does, within the memory the system has for a
+// listing. Objects that do not fit in memory give Failed, the reason (naming
+// the file by name) and no objects; never throws.
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name);
 
 // Reads the file and lists its objects as ReadEdeBytes does. A file that is
-// missing or cannot be read gives that state, the reason and no objects.
+// missing or cannot be read gives that state, the reason and no objects; a
+// file larger than the memory for a listing is refused before it is read.
 EdeFileRead Load_EDE_File(const std::string& EDE_File);
 
 }  // namespace rudoridavu

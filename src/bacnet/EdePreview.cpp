@@ -51,4 +51,9 @@ std::string EdeReadNotice(const StringTable& texts, std::span<const std::size_t>
   return texts.Fill(Msg::EdeMelcohitShortLines, {lines});
 }
 
+std::string EdeLoadError(const StringTable& texts, const EdeFileRead& read, const std::string& file) {
+  if (!read.shortage) return read.load.error;
+  return EdeShortageText(texts[Msg::EdeTooLarge], file, *read.shortage);
+}
+
 }  // namespace rudoridavu

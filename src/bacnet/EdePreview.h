@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bacnet/EdeFile.h"
 #include "bacnet/EdeObject.h"
 #include "i18n/StringTable.h"
 
@@ -32,5 +33,9 @@ std::vector<EdePreviewRow> Show_Data_in_Grid(std::span<const TBACnet_Var> object
 // Melcohit file whose lines end before the converter's columns. Empty when
 // there is nothing to tell.
 std::string EdeReadNotice(const StringTable& texts, std::span<const std::size_t> shortMelcohitLines);
+
+// Why a file read gave no list, in the user's language: the shortage of
+// memory in the texts' words, any other reason as the reading gave it.
+std::string EdeLoadError(const StringTable& texts, const EdeFileRead& read, const std::string& file);
 
 }  // namespace rudoridavu

@@ -159,7 +159,7 @@ void TFImportEDEFile::FormShow() {
   ShowDeviceChoice();
   CB_DeviceChange(0);
   if (read.load.state != FileState::Loaded) {
-    ui::ShowError(this, ui::Q(read.load.error));
+    ui::ShowError(this, ui::Q(EdeLoadError(texts_, read, EDE_File)));
   } else if (List_EDE_Var.empty()) {
     ui::ShowWarning(this, ui::Q(texts_.Fill(Msg::EdeNoObjects, {EDE_File})));
   } else if (const std::string notice = EdeReadNotice(texts_, read.shortMelcohitLines); !notice.empty()) {

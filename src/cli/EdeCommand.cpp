@@ -8,6 +8,7 @@
 #include "bacnet/EdePlacement.h"
 #include "bacnet/EdePreview.h"
 #include "cli/CliCommon.h"
+#include "cli/JsonStream.h"
 #include "cli/ProjectFiles.h"
 
 namespace rudoridavu::cli {
@@ -56,27 +57,30 @@ constexpr ObjectField kObjectFields[] = {
     {"IP_Address", &TBACnet_Var::IP_Address},
 };
 
-Json ObjectJson(const TBACnet_Var& object) {
-  Json json = Json::object();
-  for (const ObjectField& field : kObjectFields) {
-    std::visit([&](auto member) { json[field.key] = object.*member; }, field.member);
-  }
-  return json;
+// The keys of kObjectFields in its order, written as JSON once for every object.
+const std::vector<JsonKey>& ObjectKeys() {
+  static const std::vector<JsonKey> keys = [] {
+    std::vector<JsonKey> written;
+    for (const ObjectField& field : kObjectFields) written.emplace_back(field.key);
+    return written;
+  }();
+  return keys;
 }
 
-Json DevicesJson(const std::vector<EdeDevice>& devices) {
-  Json json = Json::array();
-  for (const EdeDevice& device : devices) {
-    json.push_back({{"instance", device.instance}, {"name", device.name}, {"objects", device.objects}});
+void WriteObject(JsonStream& json, const TBACnet_Var& object) {
+  json.BeginObject();
+  const std::vector<JsonKey>& keys = ObjectKeys();
+  for (std::size_t i = 0; i < std::size(kObjectFields); ++i) {
+    std::visit([&](auto member) { json.Field(keys[i], object.*member); }, kObjectFields[i].member);
   }
-  return json;
+  json.EndObject();
 }
 
 // Reads the EDE file as the import window does; nullopt (reported) when it cannot be read.
 std::optional<EdeFileRead> LoadEde(const StringTable& texts, const std::string& file) {
   EdeFileRead read = Load_EDE_File(file);
   if (read.load.state != FileState::Loaded) {
-    PrintError(read.load.error);
+    PrintError(EdeLoadError(texts, read, file));
     return std::nullopt;
   }
   if (const std::string notice = EdeReadNotice(texts, read.shortMelcohitLines); !notice.empty()) PrintWarning(notice);
@@ -86,12 +90,27 @@ std::optional<EdeFileRead> LoadEde(const StringTable& texts, const std::string& 
 int RunEdeList(const CliContext& context, const std::string& file) {
   std::optional<EdeFileRead> ede = LoadEde(context.texts, file);
   if (!ede) return kFileError;
-  Json objects = Json::array();
-  for (const TBACnet_Var& object : ede->List_EDE_Var) objects.push_back(ObjectJson(object));
-  PrintJson(Json{{"melcohit", ede->Melcohit},
-                 {"separator", std::string(1, ede->separator)},
-                 {"objects", std::move(objects)},
-                 {"devices", DevicesJson(ede->devices)}});
+  // Written as it goes: a document of every object would take many times the memory of the list.
+  JsonStream json(std::cout);
+  json.BeginObject();
+  json.Field("melcohit", ede->Melcohit);
+  json.Field("separator", std::string_view(&ede->separator, 1));
+  json.Key("objects");
+  json.BeginArray();
+  for (const TBACnet_Var& object : ede->List_EDE_Var) WriteObject(json, object);
+  json.EndArray();
+  json.Key("devices");
+  json.BeginArray();
+  for (const EdeDevice& device : ede->devices) {
+    json.BeginObject();
+    json.Field("instance", device.instance);
+    json.Field("name", device.name);
+    json.Field("objects", static_cast<std::int64_t>(device.objects));
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+  json.Finish();
   return kSuccess;
 }
 

@@ -1,4 +1,5 @@
 #include "cli/CliCommon.h"
+#include "cli/JsonStream.h"
 #include "i18n/LanguageFile.h"
 #include "workspace/Workspace.h"
 
@@ -20,11 +21,20 @@ int RunStrings(CliContext& context, const StringsOptions& options) {
     // The global language file still has the last word over the loaded language.
     if (!context.ApplyLanguageFileOption()) return kFileError;
   }
-  Json strings = Json::array();
-  for (const std::string& text : context.texts.Texts()) strings.push_back(text);
-  Json messages = Json::object();
-  for (const AddedText& message : AddedTexts()) messages[message.key] = context.texts[message.id];
-  PrintJson(Json{{"language", languageInEffect}, {"strings", std::move(strings)}, {"messages", std::move(messages)}});
+  JsonStream json(std::cout);
+  json.BeginObject();
+  json.Field("language", languageInEffect);
+  json.Key("strings");
+  json.BeginArray();
+  for (const std::string& text : context.texts.Texts()) json.String(text);
+  json.EndArray();
+  json.Key("messages");
+  json.BeginObject();
+  // No two messages share a key, so each is written once, as the document held it.
+  for (const AddedText& message : AddedTexts()) json.Field(message.key, context.texts[message.id]);
+  json.EndObject();
+  json.EndObject();
+  json.Finish();
   return kSuccess;
 }
 

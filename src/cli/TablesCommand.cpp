@@ -1,32 +1,37 @@
 #include "bacnet/AccessTablesFile.h"
 #include "cli/CliCommon.h"
+#include "cli/JsonStream.h"
 #include "cli/ProjectFiles.h"
 
 namespace rudoridavu::cli {
 namespace {
 
 template <typename Row>
-Json RowsJson(std::span<const Row> rows, std::span<const RowAttribute<Row>> attributes, int appBACnetType) {
-  Json list = Json::array();
+void WriteRows(JsonStream& json, std::span<const Row> rows, std::span<const RowAttribute<Row>> attributes,
+               int appBACnetType) {
+  json.BeginArray();
   const std::size_t end = TableEnd(rows, appBACnetType);
   for (std::size_t i = 0; i < end; ++i) {
-    Json row = Json::object();
-    for (const RowAttribute<Row>& attribute : attributes) row[attribute.name] = rows[i].*attribute.field;
-    list.push_back(std::move(row));
+    json.BeginObject();
+    for (const RowAttribute<Row>& attribute : attributes) json.Field(attribute.name, rows[i].*attribute.field);
+    json.EndObject();
   }
-  return list;
+  json.EndArray();
 }
 
 int RunTablesShow(CliContext& context, const std::string& projectDir) {
   if (!ProjectFolderFound(projectDir)) return kFileError;
   std::optional<AccessTables> tables = LoadAccessTables(context, projectDir);
   if (!tables) return kFileError;
-  PrintJson(Json{
-      {"bacnet_type", tables->App_BACnet_Type},
-      {"read", RowsJson(std::span<const BACnet_Read_Row>(tables->read), ReadRowAttributes(), tables->App_BACnet_Type)},
-      {"write",
-       RowsJson(std::span<const BACnet_Write_Row>(tables->write), WriteRowAttributes(), tables->App_BACnet_Type)},
-  });
+  JsonStream json(std::cout);
+  json.BeginObject();
+  json.Field("bacnet_type", tables->App_BACnet_Type);
+  json.Key("read");
+  WriteRows(json, std::span<const BACnet_Read_Row>(tables->read), ReadRowAttributes(), tables->App_BACnet_Type);
+  json.Key("write");
+  WriteRows(json, std::span<const BACnet_Write_Row>(tables->write), WriteRowAttributes(), tables->App_BACnet_Type);
+  json.EndObject();
+  json.Finish();
   return kSuccess;
 }
 

@@ -66,6 +66,8 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::EdeImportNoAddress, "MSG_EDE_IMPORT_NO_ADDRESS",
      "The EDE import has no device address for %1 of the chosen objects: type the ID or IP address of the BACnet "
      "device. Nothing was imported."},
+    {Msg::EdeTooLarge, "MSG_EDE_TOO_LARGE",
+     "Cannot list %1: not enough memory for its objects (about %2 MB needed, %3 MB available)."},
 }};
 
 constexpr bool InMsgOrder() {

@@ -59,6 +59,7 @@ enum class Msg {
   EdeDeviceColumn,
   EdeUnitColumn,
   EdeImportNoAddress,
+  EdeTooLarge,
   kCount
 };
 

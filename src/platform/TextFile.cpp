@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 
 #include "platform/Folders.h"
+#include "platform/LargePages.h"
 
 namespace rudoridavu {
 namespace {
@@ -155,6 +157,17 @@ DecodedText DecodeText(std::string_view bytes) {
   return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
 }
 
+DecodedText DecodeTextReusing(std::string bytes) {
+  const std::string_view view = bytes;
+  if (StartsWith(view, "\xEF\xBB\xBF") && IsValidUtf8(view.substr(3))) {
+    bytes.erase(0, 3);
+    return {std::move(bytes), TextEncoding::Utf8WithMark};
+  }
+  const bool marked = StartsWith(view, "\xEF\xBB\xBF") || StartsWith(view, "\xFF\xFE") || StartsWith(view, "\xFE\xFF");
+  if (!marked && IsValidUtf8(view)) return {std::move(bytes), TextEncoding::Utf8};
+  return DecodeText(view);
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -176,7 +189,15 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
   }
   std::string content;
   struct stat info {};
-  if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+  // The size the file says it has goes straight into the text: a large file is
+  // copied once. Whatever follows it (a file still growing, or one that tells
+  // no size) is appended as it comes.
+  if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) {
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    PreferLargePages(content.data(), content.capacity());
+    content.resize(static_cast<std::size_t>(info.st_size));
+    content.resize(std::fread(content.data(), 1, content.size(), file));
+  }
   char chunk[65536];
   std::size_t got = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) content.append(chunk, got);

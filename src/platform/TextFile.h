@@ -18,6 +18,10 @@ struct DecodedText {
 // Windows-1252. Never fails: broken UTF-16 becomes U+FFFD.
 DecodedText DecodeText(std::string_view bytes);
 
+// Decodes as DecodeText does, keeping the bytes' own buffer when they are
+// UTF-8 already: a large file is then never held twice.
+DecodedText DecodeTextReusing(std::string bytes);
+
 // Splits at CR LF, LF or a lone CR; a final line break adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 

@@ -10,7 +10,9 @@
 
 #include "bacnet/EdeFile.h"
 #include "bacnet/EdeFiles.h"
+#include "bacnet/EdePreview.h"
 #include "platform/TextFile.h"
+#include "support/Sanitizers.h"
 #include "support/TempFolder.h"
 
 namespace rudoridavu {
@@ -321,16 +323,8 @@ int LoadWithLittleMemory(const std::string& path) {
   return reported ? 0 : 1;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 TEST_F(EdeFile, AFileWhoseObjectsDoNotFitInMemoryIsReportedNotThrown) {
-  if (kAddressSanitizer) {
+  if (test::kAddressSanitizer) {
     GTEST_SKIP() << "the address sanitizer holds terabytes of address space for its shadow, so no address-space limit "
                     "can be set, and its allocator ends the program instead of throwing std::bad_alloc";
   }
@@ -341,6 +335,35 @@ TEST_F(EdeFile, AFileWhoseObjectsDoNotFitInMemoryIsReportedNotThrown) {
   text.clear();
   text.shrink_to_fit();
   EXPECT_EXIT(std::_Exit(LoadWithLittleMemory(path)), testing::ExitedWithCode(0), "");
+}
+
+TEST(EdeFileMemory, ListsNothingWhenTheRecordsWouldTakeMoreThanTheBudget) {
+  const std::vector<std::string> lines = EdeFileLines(kThreeObjects);
+  const EdeFileRead refused = ReadEdeLines(test::Views(lines), 0);
+  ASSERT_TRUE(refused.shortage.has_value());
+  const std::size_t needed = refused.shortage->needed;
+  EXPECT_GE(needed, 3 * sizeof(TBACnet_Var));
+  EXPECT_EQ(refused.load.state, FileState::Failed);
+  EXPECT_TRUE(refused.List_EDE_Var.empty());
+
+  const EdeFileRead justShort = ReadEdeLines(test::Views(lines), needed - 1);
+  ASSERT_TRUE(justShort.shortage.has_value());
+  EXPECT_EQ(justShort.shortage->available, needed - 1);
+  const EdeFileRead fits = ReadEdeLines(test::Views(lines), needed);
+  EXPECT_FALSE(fits.shortage.has_value());
+  EXPECT_EQ(NamesOf(fits), (std::vector<std::string>{"AI_1", "AO_2", "BV_3"}));
+}
+
+TEST(EdeFileMemory, TheShortageNamesTheFileAndTheMegabytes) {
+  StringTable texts;
+  texts.LoadDefaultTexts();
+  EdeFileRead read;
+  read.shortage = EdeMemoryShortage{(std::size_t{300} << 20) + 1, std::size_t{120} << 20};
+  EXPECT_EQ(EdeLoadError(texts, read, "/data/big.csv"),
+            "Cannot list /data/big.csv: not enough memory for its objects (about 301 MB needed, 120 MB available).");
+  read.shortage.reset();
+  read.load.error = "cannot open /data/big.csv: Permission denied";
+  EXPECT_EQ(EdeLoadError(texts, read, "/data/big.csv"), read.load.error);
 }
 
 TEST_F(EdeFile, AnEmptyFileListsNothing) {

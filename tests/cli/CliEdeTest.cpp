@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/Sanitizers.h"
 #include "support/TempFolder.h"
 
 namespace rudoridavu {
@@ -63,6 +64,19 @@ TEST(CliEdeList, MissingFileIsAFileError) {
   test::CliRun run = RunCli({"ede", "list", "/nonexistent/plant.csv"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("plant.csv"), std::string::npos);
+}
+
+TEST(CliEdeList, AFileTooLargeForTheMemoryIsRefusedWithAMessage) {
+  if (test::kAddressSanitizer) GTEST_SKIP() << "no address-space limit can be set under the address sanitizer";
+  test::TempFolder folder;
+  const std::string path = folder / "huge.csv";
+  std::string text = "#mandatory;mandatory\n# titles\n";
+  for (int i = 0; i < 1000000; ++i) text += ";;;0;\n";  // a million analog inputs: some 750 MB of records
+  test::WriteFile(path, text);
+  const test::CliRun run = test::RunCliWithAddressSpace(300 * 1024, {"ede", "list", path});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_NE(run.err.find("Cannot list " + path + ": not enough memory"), std::string::npos) << run.err;
 }
 
 class CliEdeImport : public testing::Test {

@@ -35,10 +35,20 @@ TEST_P(TextDecoding, GivesTheSameUtf8Text) {
   EXPECT_EQ(decoded.encoding, GetParam().encoding);
 }
 
+TEST_P(TextDecoding, GivesTheSameTextWhenReusingTheBytes) {
+  DecodedText decoded = DecodeTextReusing(GetParam().bytes);
+  EXPECT_EQ(decoded.utf8, kExpected);
+  EXPECT_EQ(decoded.encoding, GetParam().encoding);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Encodings, TextDecoding,
     testing::Values(EncodingCase{"Utf8Mark", "\xEF\xBB\xBF" + kExpected, TextEncoding::Utf8WithMark},
                     EncodingCase{"Utf8", kExpected, TextEncoding::Utf8},
+                    EncodingCase{"BrokenUtf8Mark",
+                                 "\xEF\xBB\xBFGr\xF6\xDF"
+                                 "e \x80",
+                                 TextEncoding::Utf8WithMark},
                     EncodingCase{"Utf16LE", Utf16(false, u"Gr\u00F6\u00DFe \u20AC"), TextEncoding::Utf16LittleEndian},
                     EncodingCase{"Utf16BE", Utf16(true, u"Gr\u00F6\u00DFe \u20AC"), TextEncoding::Utf16BigEndian},
                     EncodingCase{"Windows1252",

@@ -54,9 +54,11 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
-CliRun RunCli(const std::vector<std::string>& arguments) {
+namespace {
+
+CliRun RunCommand(std::string command, const std::vector<std::string>& arguments) {
   TempFolder capture;
-  std::string command = Quote(RUDORIDAVU_CLI);
+  command += Quote(RUDORIDAVU_CLI);
   for (const std::string& argument : arguments) command += " " + Quote(argument);
   command += " >" + Quote(capture / "out") + " 2>" + Quote(capture / "err") + " </dev/null";
   int status = std::system(command.c_str());
@@ -65,6 +67,14 @@ CliRun RunCli(const std::vector<std::string>& arguments) {
   run.out = ReadFile(capture / "out");
   run.err = ReadFile(capture / "err");
   return run;
+}
+
+}  // namespace
+
+CliRun RunCli(const std::vector<std::string>& arguments) { return RunCommand("", arguments); }
+
+CliRun RunCliWithAddressSpace(std::size_t kilobytes, const std::vector<std::string>& arguments) {
+  return RunCommand("ulimit -v " + std::to_string(kilobytes) + " && exec ", arguments);
 }
 
 }  // namespace rudoridavu::test

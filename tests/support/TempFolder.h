@@ -36,5 +36,7 @@ CliRun RunCli(const std::vector<std::string>& arguments);
 inline CliRun RunCli(std::initializer_list<std::string> arguments) {
   return RunCli(std::vector<std::string>(arguments));
 }
+// Runs it as RunCli does, with its address space held to that many kilobytes.
+CliRun RunCliWithAddressSpace(std::size_t kilobytes, const std::vector<std::string>& arguments);
 
 }  // namespace rudoridavu::test
