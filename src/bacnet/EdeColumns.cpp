@@ -20,7 +20,7 @@ using V = TBACnet_Var;
 
 // Where one column goes; a column with no destination is skipped.
 struct Column {
-  std::string V::*text = nullptr;
+  std::string_view V::*text = nullptr;
   std::int64_t V::*number = nullptr;
   bool V::*flag = nullptr;
   bool settable = false;  // kept aside until the object type is known
@@ -71,7 +71,7 @@ static_assert(std::size(kStandardColumns) == static_cast<std::size_t>(EdeField::
 static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::ObjectType)].number == &V::object_type);
 static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::Settable)].settable);
 
-void Store(const Column& column, std::string_view text, TBACnet_Var& object, std::string& settable) {
+void Store(const Column& column, std::string_view text, TBACnet_Var& object, std::string_view& settable) {
   if (column.text != nullptr) object.*column.text = text;
   if (column.number != nullptr) object.*column.number = Integer64Or(text, -1);
   if (column.flag != nullptr) object.*column.flag = IsYIgnoringBlanksAndCase(text);
@@ -94,15 +94,14 @@ std::size_t LastColumnOf(const EdeLayout& layout) {
 
 // A standard line column by column: each column's text goes to the field the
 // layout places there, if any.
-void ReadFields(std::string_view line, char separator, const EdeLayout& layout, TBACnet_Var& object) {
+void ReadFields(std::string_view line, char separator, const EdeLayout& layout, EdeTexts& texts, TBACnet_Var& object) {
   const std::size_t vendorColumn = layout.ColumnOf(EdeField::VendorAddress);
   const std::size_t lastColumn = LastColumnOf(layout);
-  std::string settable;
-  std::string unquoted;
+  std::string_view settable;
   std::string_view rest = line;
   for (std::size_t column = 0; column <= lastColumn; ++column) {
     const std::string_view fromHere = rest;
-    const std::string_view text = TrimBlanks(NextEdeFieldView(rest, separator, unquoted));
+    const std::string_view text = TrimBlanks(NextEdeFieldIn(rest, separator, texts));
     for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
       if (layout.columns[f] == column) Store(kStandardColumns[f], text, object, settable);
     }
@@ -131,7 +130,7 @@ std::int64_t ReadEdeObjectType(std::string_view line, char separator) {
 void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACnet_Var& object) {
   const std::span<const Column> columns =
       melcohit ? std::span<const Column>(kMelcohitColumns) : std::span<const Column>(kStandardColumns);
-  std::string settable;
+  std::string_view settable;
   std::string_view rest = line;
   for (const Column& column : columns) {
     const std::optional<std::string_view> cut = CutAt(rest, separator);
@@ -142,11 +141,12 @@ void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACne
   object.commandable = IsCommandable(settable, object.object_type);
 }
 
-void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, TBACnet_Var& object) {
+void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, EdeTexts& texts,
+                   TBACnet_Var& object) {
   if (melcohit) {
     ReadEdeColumns(line, separator, true, object);
   } else {
-    ReadFields(line, separator, layout, object);
+    ReadFields(line, separator, layout, texts, object);
   }
 }
 
@@ -154,8 +154,14 @@ std::int64_t ReadEdeObjectType(std::string_view line, char separator, const EdeL
   if (melcohit) return ReadEdeObjectType(line, separator);
   const std::size_t column = layout.ColumnOf(EdeField::ObjectType);
   if (column == kNoEdeColumn) return -1;
-  const std::optional<std::string> type = EdeFieldAt(line, separator, column);
-  return type ? Integer64Or(TrimBlanks(*type), -1) : -1;
+  std::string_view rest = line;
+  std::string unquoted;
+  for (std::size_t k = 0; k < column; ++k) {
+    NextEdeFieldView(rest, separator, unquoted);
+    if (rest.empty()) return -1;
+    rest.remove_prefix(1);
+  }
+  return Integer64Or(TrimBlanks(NextEdeFieldView(rest, separator, unquoted)), -1);
 }
 
 }  // namespace rudoridavu

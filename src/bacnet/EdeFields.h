@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "bacnet/EdeTexts.h"
+
 namespace rudoridavu {
 
 // Splits off the next field of a line as spreadsheet programs read separated
@@ -19,6 +21,11 @@ std::string NextEdeField(std::string_view& rest, char separator);
 // NextEdeField without a copy: a plain field is a view into the line, a quoted
 // one is unquoted into the buffer, which the view then shows.
 std::string_view NextEdeFieldView(std::string_view& rest, char separator, std::string& buffer);
+
+// NextEdeField as a view into the line where the field stands there as it
+// reads (plain, or quoted with nothing to unquote), else into the unquoted
+// text kept in texts.
+std::string_view NextEdeFieldIn(std::string_view& rest, char separator, EdeTexts& texts);
 
 // The field at column (counting from 0) as NextEdeField splits the line;
 // nullopt when the line ends before it.
