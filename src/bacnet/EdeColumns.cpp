@@ -92,18 +92,20 @@ std::size_t LastColumnOf(const EdeLayout& layout) {
   return last;
 }
 
-// A standard line column by column: each column's text goes to the field the
-// layout places there, if any.
-void ReadFields(std::string_view line, char separator, const EdeLayout& layout, EdeTexts& texts, TBACnet_Var& object) {
+// A standard line column by column: each column's text goes to the fields the
+// layout places there, if any. fieldsByColumn pairs each placed field with its column, by column.
+void ReadFields(std::string_view line, char separator, const EdeLayout& layout,
+                std::span<const std::pair<std::size_t, std::size_t>> fieldsByColumn, std::size_t lastColumn,
+                EdeTexts& texts, TBACnet_Var& object) {
   const std::size_t vendorColumn = layout.ColumnOf(EdeField::VendorAddress);
-  const std::size_t lastColumn = LastColumnOf(layout);
   std::string_view settable;
   std::string_view rest = line;
+  std::size_t next = 0;
   for (std::size_t column = 0; column <= lastColumn; ++column) {
     const std::string_view fromHere = rest;
     const std::string_view text = TrimBlanks(NextEdeFieldIn(rest, separator, texts));
-    for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
-      if (layout.columns[f] == column) Store(kStandardColumns[f], text, object, settable);
+    for (; next < fieldsByColumn.size() && fieldsByColumn[next].first == column; ++next) {
+      Store(kStandardColumns[fieldsByColumn[next].second], text, object, settable);
     }
     if (column == vendorColumn) {
       const bool moreFields = rest.size() > 1;  // more than a trailing separator
@@ -114,6 +116,15 @@ void ReadFields(std::string_view line, char separator, const EdeLayout& layout, 
     rest.remove_prefix(1);
   }
   object.commandable = IsCommandable(settable, object.object_type);
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> FieldsByColumn(const EdeLayout& layout) {
+  std::vector<std::pair<std::size_t, std::size_t>> placed;
+  for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
+    if (layout.columns[f] != kNoEdeColumn) placed.emplace_back(layout.columns[f], f);
+  }
+  std::ranges::stable_sort(placed, {}, &std::pair<std::size_t, std::size_t>::first);
+  return placed;
 }
 
 }  // namespace
@@ -143,25 +154,40 @@ void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACne
 
 void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, EdeTexts& texts,
                    TBACnet_Var& object) {
-  if (melcohit) {
-    ReadEdeColumns(line, separator, true, object);
-  } else {
-    ReadFields(line, separator, layout, texts, object);
-  }
+  EdeLineReader(separator, layout, melcohit).Read(line, texts, object);
 }
 
 std::int64_t ReadEdeObjectType(std::string_view line, char separator, const EdeLayout& layout, bool melcohit) {
-  if (melcohit) return ReadEdeObjectType(line, separator);
-  const std::size_t column = layout.ColumnOf(EdeField::ObjectType);
+  return EdeLineReader(separator, layout, melcohit).ObjectType(line);
+}
+
+EdeLineReader::EdeLineReader(char separator, const EdeLayout& layout, bool melcohit)
+    : separator_(separator),
+      layout_(layout),
+      melcohit_(melcohit),
+      fieldsByColumn_(melcohit ? decltype(fieldsByColumn_)() : FieldsByColumn(layout)),
+      lastColumn_(LastColumnOf(layout)) {}
+
+std::int64_t EdeLineReader::ObjectType(std::string_view line) const {
+  if (melcohit_) return ReadEdeObjectType(line, separator_);
+  const std::size_t column = layout_.ColumnOf(EdeField::ObjectType);
   if (column == kNoEdeColumn) return -1;
   std::string_view rest = line;
   std::string unquoted;
   for (std::size_t k = 0; k < column; ++k) {
-    NextEdeFieldView(rest, separator, unquoted);
+    NextEdeFieldView(rest, separator_, unquoted);
     if (rest.empty()) return -1;
     rest.remove_prefix(1);
   }
-  return Integer64Or(TrimBlanks(NextEdeFieldView(rest, separator, unquoted)), -1);
+  return Integer64Or(TrimBlanks(NextEdeFieldView(rest, separator_, unquoted)), -1);
+}
+
+void EdeLineReader::Read(std::string_view line, EdeTexts& texts, TBACnet_Var& object) const {
+  if (melcohit_) {
+    ReadEdeColumns(line, separator_, true, object);
+  } else {
+    ReadFields(line, separator_, layout_, fieldsByColumn_, lastColumn_, texts, object);
+  }
 }
 
 }  // namespace rudoridavu

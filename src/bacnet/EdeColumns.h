@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "bacnet/EdeObject.h"
 #include "bacnet/EdeTexts.h"
@@ -35,5 +37,22 @@ void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layou
 
 // The object type ReadEdeObject reads from the line.
 std::int64_t ReadEdeObjectType(std::string_view line, char separator, const EdeLayout& layout, bool melcohit);
+
+// ReadEdeObject and ReadEdeObjectType for every line of one file, with the
+// fields of each column worked out once instead of for every line.
+class EdeLineReader {
+ public:
+  EdeLineReader(char separator, const EdeLayout& layout, bool melcohit);
+
+  std::int64_t ObjectType(std::string_view line) const;
+  void Read(std::string_view line, EdeTexts& texts, TBACnet_Var& object) const;
+
+ private:
+  char separator_;
+  EdeLayout layout_;
+  bool melcohit_;
+  std::vector<std::pair<std::size_t, std::size_t>> fieldsByColumn_;  // (column, field), by column
+  std::size_t lastColumn_;
+};
 
 }  // namespace rudoridavu

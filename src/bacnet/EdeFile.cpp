@@ -52,17 +52,17 @@ struct EdeLineSorting {
   EdeDeviceNames deviceNames;
 };
 
-EdeLineSorting SortLines(std::span<const std::string_view> lines, const EdeDataLines& data, bool melcohit,
+EdeLineSorting SortLines(std::span<const std::string_view> lines, std::size_t first, const EdeLineReader& reader,
                          EdeTexts& texts) {
   constexpr std::int64_t kDeviceObjectType = 8;
   EdeLineSorting sorting;
-  sorting.listed.reserve(lines.size() - std::min(lines.size(), data.first));
-  for (std::size_t i = data.first; i < lines.size(); ++i) {
+  sorting.listed.reserve(lines.size() - std::min(lines.size(), first));
+  for (std::size_t i = first; i < lines.size(); ++i) {
     if (IsBlank(lines[i])) continue;
-    const std::int64_t type = ReadEdeObjectType(lines[i], data.separator, data.layout, melcohit);
+    const std::int64_t type = reader.ObjectType(lines[i]);
     if (type == kDeviceObjectType) {
       TBACnet_Var device;
-      ReadEdeObject(lines[i], data.separator, data.layout, melcohit, texts, device);
+      reader.Read(lines[i], texts, device);
       sorting.deviceNames.try_emplace(device.device_obj_instance, device.object_name);
     }
     if (IsListedEdeObjectType(type)) sorting.listed.push_back(i);
@@ -113,7 +113,8 @@ EdeFileRead ReadKeptLines(std::span<const std::string_view> lines, std::shared_p
   read.titleLineFound = data.found;
   read.separator = data.separator;
   if (!data.found) return read;
-  EdeLineSorting sorting = SortLines(lines, data, read.Melcohit, *texts);
+  const EdeLineReader reader(data.separator, data.layout, read.Melcohit);
+  EdeLineSorting sorting = SortLines(lines, data.first, reader, *texts);
   if (const std::size_t needed = ListingNeeds(lines, sorting.listed); needed > memoryBudget) {
     return TooLarge({needed, memoryBudget});
   }
@@ -122,7 +123,7 @@ EdeFileRead ReadKeptLines(std::span<const std::string_view> lines, std::shared_p
   PreferLargePages(objects.data(), sorting.listed.size() * sizeof(TBACnet_Var));
   for (std::size_t i : sorting.listed) {
     TBACnet_Var& object = objects.emplace_back();
-    ReadEdeObject(lines[i], read.separator, data.layout, read.Melcohit, *texts, object);
+    reader.Read(lines[i], *texts, object);
     SetInitialSelection(object);
     if (read.Melcohit && !decodeForMelcohit(object, lines[i], *texts)) read.shortMelcohitLines.push_back(i + 1);
   }
