@@ -43,31 +43,24 @@ std::vector<std::string_view> LineViews(std::string_view text) {
   return lines;
 }
 
-// The lines, from the data start on, whose objects are listed (not blank, and
-// of an object type the import takes), and the names of the devices: device
-// objects are never listed, but their rows name the devices whose objects
-// are; the first row of a device names it. Each line's type is read once.
-struct EdeLineSorting {
-  std::vector<std::size_t> listed;
-  EdeDeviceNames deviceNames;
-};
-
-EdeLineSorting SortLines(std::span<const std::string_view> lines, std::size_t first, const EdeLineReader& reader,
-                         EdeTexts& texts) {
-  constexpr std::int64_t kDeviceObjectType = 8;
-  EdeLineSorting sorting;
-  sorting.listed.reserve(lines.size() - std::min(lines.size(), first));
+// The data lines that are not blank: those that may be listed.
+std::vector<std::size_t> NonBlankLines(std::span<const std::string_view> lines, std::size_t first) {
+  std::vector<std::size_t> kept;
+  kept.reserve(lines.size() - std::min(lines.size(), first));
   for (std::size_t i = first; i < lines.size(); ++i) {
-    if (IsBlank(lines[i])) continue;
-    const std::int64_t type = reader.ObjectType(lines[i]);
-    if (type == kDeviceObjectType) {
-      TBACnet_Var device;
-      reader.Read(lines[i], texts, device);
-      sorting.deviceNames.try_emplace(device.device_obj_instance, device.object_name);
-    }
-    if (IsListedEdeObjectType(type)) sorting.listed.push_back(i);
+    if (!IsBlank(lines[i])) kept.push_back(i);
   }
-  return sorting;
+  return kept;
+}
+
+// Of the candidate lines, those of an object type the import takes.
+std::vector<std::size_t> ListedLines(std::span<const std::string_view> lines, std::span<const std::size_t> candidates,
+                                     const EdeLineReader& reader) {
+  std::vector<std::size_t> listed;
+  for (std::size_t i : candidates) {
+    if (IsListedEdeObjectType(reader.ObjectType(lines[i]))) listed.push_back(i);
+  }
+  return listed;
 }
 
 // The memory a listing may take: half of what the system has available. The
@@ -114,20 +107,39 @@ EdeFileRead ReadKeptLines(std::span<const std::string_view> lines, std::shared_p
   read.separator = data.separator;
   if (!data.found) return read;
   const EdeLineReader reader(data.separator, data.layout, read.Melcohit);
-  EdeLineSorting sorting = SortLines(lines, data.first, reader, *texts);
-  if (const std::size_t needed = ListingNeeds(lines, sorting.listed); needed > memoryBudget) {
-    return TooLarge({needed, memoryBudget});
+  const std::vector<std::size_t> candidates = NonBlankLines(lines, data.first);
+  // Only when the candidates together might not fit are the listed ones
+  // counted first: otherwise each line is read once, and dropped when it is
+  // not listed.
+  std::size_t capacity = candidates.size();
+  if (ListingNeeds(lines, candidates) > memoryBudget) {
+    const std::vector<std::size_t> listed = ListedLines(lines, candidates, reader);
+    if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
+      return TooLarge({needed, memoryBudget});
+    }
+    capacity = listed.size() + 1;  // the slot an unlisted line is read into before it is dropped
   }
+  // Device objects are never listed, but their rows name the devices whose
+  // objects are; the first row of a device names it.
+  constexpr std::int64_t kDeviceObjectType = 8;
+  EdeDeviceNames deviceNames;
   std::vector<TBACnet_Var> objects;
-  objects.reserve(sorting.listed.size());
-  PreferLargePages(objects.data(), sorting.listed.size() * sizeof(TBACnet_Var));
-  for (std::size_t i : sorting.listed) {
+  objects.reserve(capacity);
+  PreferLargePages(objects.data(), capacity * sizeof(TBACnet_Var));
+  for (std::size_t i : candidates) {
     TBACnet_Var& object = objects.emplace_back();
     reader.Read(lines[i], *texts, object);
+    if (object.object_type == kDeviceObjectType) {
+      deviceNames.try_emplace(object.device_obj_instance, object.object_name);
+    }
+    if (!IsListedEdeObjectType(object.object_type)) {
+      objects.pop_back();
+      continue;
+    }
     SetInitialSelection(object);
     if (read.Melcohit && !decodeForMelcohit(object, lines[i], *texts)) read.shortMelcohitLines.push_back(i + 1);
   }
-  read.devices = ListEdeDevices(objects, sorting.deviceNames);
+  read.devices = ListEdeDevices(objects, deviceNames);
   read.List_EDE_Var = EdeObjects(std::move(objects), std::move(texts));
   return read;
 }

@@ -16,8 +16,6 @@ namespace rudoridavu {
 class EdeObjects {
  public:
   EdeObjects() = default;
-  // Records whose texts outlive the list, such as literals.
-  explicit EdeObjects(std::vector<TBACnet_Var> objects) : objects_(std::move(objects)) {}
   EdeObjects(std::vector<TBACnet_Var> objects, std::shared_ptr<const EdeTexts> texts)
       : texts_(std::move(texts)), objects_(std::move(objects)) {}
 
