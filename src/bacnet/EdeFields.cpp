@@ -43,24 +43,21 @@ std::string_view NextEdeFieldView(std::string_view& rest, char separator, std::s
   return PlainField(rest, separator);
 }
 
-std::string_view NextEdeFieldIn(std::string_view& rest, char separator, EdeTexts& texts) {
-  if (!rest.empty() && rest.front() == kQuote) {
-    const std::string_view quoted = rest.substr(1);
-    const std::size_t close = quoted.find(kQuote);
-    if (close == std::string_view::npos) {
-      rest = {};
-      return quoted;
-    }
-    const std::string_view after = quoted.substr(close + 1);
-    if (after.empty() || after.front() == separator) {
-      rest = after;
-      return quoted.substr(0, close);
-    }
-    // A doubled quote or text after the closing one: the field is not in the line as it reads.
-    std::string unquoted;
-    return texts.Keep(NextEdeFieldView(rest, separator, unquoted));
+std::string_view NextQuotedEdeFieldIn(std::string_view& rest, char separator, EdeTexts& texts) {
+  const std::string_view quoted = rest.substr(1);
+  const std::size_t close = quoted.find(kQuote);
+  if (close == std::string_view::npos) {
+    rest = {};
+    return quoted;
   }
-  return PlainField(rest, separator);
+  const std::string_view after = quoted.substr(close + 1);
+  if (after.empty() || after.front() == separator) {
+    rest = after;
+    return quoted.substr(0, close);
+  }
+  // A doubled quote or text after the closing one: the field is not in the line as it reads.
+  std::string unquoted;
+  return texts.Keep(NextEdeFieldView(rest, separator, unquoted));
 }
 
 std::string NextEdeField(std::string_view& rest, char separator) {
