@@ -63,8 +63,7 @@ void BM_BuildRecordsOnly(benchmark::State& state) {
       object.min_present_value = "-40";
       object.max_present_value = "80";
       object.hi_limit = "30";
-      // From a character: GCC 12 at -O2 sees a false overlap (-Wrestrict) in assigning the one-letter literal.
-      object.low_limit = std::string(1, '5');
+      object.low_limit = "5";
       object.unit_code = "62";
       object.vendor_specific_address = "Reg 52346";
     }

@@ -20,7 +20,7 @@ using V = TBACnet_Var;
 
 // Where one column goes; a column with no destination is skipped.
 struct Column {
-  std::string V::*text = nullptr;
+  std::string_view V::*text = nullptr;
   std::int64_t V::*number = nullptr;
   bool V::*flag = nullptr;
   bool settable = false;  // kept aside until the object type is known
@@ -71,7 +71,7 @@ static_assert(std::size(kStandardColumns) == static_cast<std::size_t>(EdeField::
 static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::ObjectType)].number == &V::object_type);
 static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::Settable)].settable);
 
-void Store(const Column& column, std::string_view text, TBACnet_Var& object, std::string& settable) {
+void Store(const Column& column, std::string_view text, TBACnet_Var& object, std::string_view& settable) {
   if (column.text != nullptr) object.*column.text = text;
   if (column.number != nullptr) object.*column.number = Integer64Or(text, -1);
   if (column.flag != nullptr) object.*column.flag = IsYIgnoringBlanksAndCase(text);
@@ -92,19 +92,20 @@ std::size_t LastColumnOf(const EdeLayout& layout) {
   return last;
 }
 
-// A standard line column by column: each column's text goes to the field the
-// layout places there, if any.
-void ReadFields(std::string_view line, char separator, const EdeLayout& layout, TBACnet_Var& object) {
+// A standard line column by column: each column's text goes to the fields the
+// layout places there, if any. fieldsByColumn pairs each placed field with its column, by column.
+void ReadFields(std::string_view line, char separator, const EdeLayout& layout,
+                std::span<const std::pair<std::size_t, std::size_t>> fieldsByColumn, std::size_t lastColumn,
+                EdeTexts& texts, TBACnet_Var& object) {
   const std::size_t vendorColumn = layout.ColumnOf(EdeField::VendorAddress);
-  const std::size_t lastColumn = LastColumnOf(layout);
-  std::string settable;
-  std::string unquoted;
+  std::string_view settable;
   std::string_view rest = line;
+  std::size_t next = 0;
   for (std::size_t column = 0; column <= lastColumn; ++column) {
     const std::string_view fromHere = rest;
-    const std::string_view text = TrimBlanks(NextEdeFieldView(rest, separator, unquoted));
-    for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
-      if (layout.columns[f] == column) Store(kStandardColumns[f], text, object, settable);
+    const std::string_view text = TrimBlanks(NextEdeFieldIn(rest, separator, texts));
+    for (; next < fieldsByColumn.size() && fieldsByColumn[next].first == column; ++next) {
+      Store(kStandardColumns[fieldsByColumn[next].second], text, object, settable);
     }
     if (column == vendorColumn) {
       const bool moreFields = rest.size() > 1;  // more than a trailing separator
@@ -115,6 +116,15 @@ void ReadFields(std::string_view line, char separator, const EdeLayout& layout, 
     rest.remove_prefix(1);
   }
   object.commandable = IsCommandable(settable, object.object_type);
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> FieldsByColumn(const EdeLayout& layout) {
+  std::vector<std::pair<std::size_t, std::size_t>> placed;
+  for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
+    if (layout.columns[f] != kNoEdeColumn) placed.emplace_back(layout.columns[f], f);
+  }
+  std::ranges::stable_sort(placed, {}, &std::pair<std::size_t, std::size_t>::first);
+  return placed;
 }
 
 }  // namespace
@@ -131,7 +141,7 @@ std::int64_t ReadEdeObjectType(std::string_view line, char separator) {
 void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACnet_Var& object) {
   const std::span<const Column> columns =
       melcohit ? std::span<const Column>(kMelcohitColumns) : std::span<const Column>(kStandardColumns);
-  std::string settable;
+  std::string_view settable;
   std::string_view rest = line;
   for (const Column& column : columns) {
     const std::optional<std::string_view> cut = CutAt(rest, separator);
@@ -142,20 +152,42 @@ void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACne
   object.commandable = IsCommandable(settable, object.object_type);
 }
 
-void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, TBACnet_Var& object) {
-  if (melcohit) {
-    ReadEdeColumns(line, separator, true, object);
-  } else {
-    ReadFields(line, separator, layout, object);
-  }
+void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, EdeTexts& texts,
+                   TBACnet_Var& object) {
+  EdeLineReader(separator, layout, melcohit).Read(line, texts, object);
 }
 
 std::int64_t ReadEdeObjectType(std::string_view line, char separator, const EdeLayout& layout, bool melcohit) {
-  if (melcohit) return ReadEdeObjectType(line, separator);
-  const std::size_t column = layout.ColumnOf(EdeField::ObjectType);
+  return EdeLineReader(separator, layout, melcohit).ObjectType(line);
+}
+
+EdeLineReader::EdeLineReader(char separator, const EdeLayout& layout, bool melcohit)
+    : separator_(separator),
+      layout_(layout),
+      melcohit_(melcohit),
+      fieldsByColumn_(melcohit ? decltype(fieldsByColumn_)() : FieldsByColumn(layout)),
+      lastColumn_(LastColumnOf(layout)) {}
+
+std::int64_t EdeLineReader::ObjectType(std::string_view line) const {
+  if (melcohit_) return ReadEdeObjectType(line, separator_);
+  const std::size_t column = layout_.ColumnOf(EdeField::ObjectType);
   if (column == kNoEdeColumn) return -1;
-  const std::optional<std::string> type = EdeFieldAt(line, separator, column);
-  return type ? Integer64Or(TrimBlanks(*type), -1) : -1;
+  std::string_view rest = line;
+  std::string unquoted;
+  for (std::size_t k = 0; k < column; ++k) {
+    NextEdeFieldView(rest, separator_, unquoted);
+    if (rest.empty()) return -1;
+    rest.remove_prefix(1);
+  }
+  return Integer64Or(TrimBlanks(NextEdeFieldView(rest, separator_, unquoted)), -1);
+}
+
+void EdeLineReader::Read(std::string_view line, EdeTexts& texts, TBACnet_Var& object) const {
+  if (melcohit_) {
+    ReadEdeColumns(line, separator_, true, object);
+  } else {
+    ReadFields(line, separator_, layout_, fieldsByColumn_, lastColumn_, texts, object);
+  }
 }
 
 }  // namespace rudoridavu

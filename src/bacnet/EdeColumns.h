@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "bacnet/EdeObject.h"
+#include "bacnet/EdeTexts.h"
 #include "bacnet/EdeTitles.h"
 
 namespace rudoridavu {
@@ -14,7 +17,7 @@ namespace rudoridavu {
 // address is whatever the cuts left, less one trailing separator. A Melcohit
 // line has one more column after the present-value default, which is skipped.
 // Sets commandable; leaves the selection and the Melcohit fields alone.
-// object is a fresh record: it is filled in place, as a large file fills its
+// The texts view the line. object is a fresh record: it is filled in place, as a large file fills its
 // list, and the columns a line lacks keep their empty values.
 void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACnet_Var& object);
 
@@ -28,10 +31,28 @@ std::int64_t ReadEdeObjectType(std::string_view line, char separator);
 // reads empty, -1 for a number). The vendor-specific address, when it may take
 // the rest of the line and more fields follow it, is that rest less one
 // trailing separator. Sets commandable; leaves the selection and the Melcohit
-// fields alone.
-void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, TBACnet_Var& object);
+// fields alone. The texts view the line, or texts when a field is unquoted.
+void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, EdeTexts& texts,
+                   TBACnet_Var& object);
 
 // The object type ReadEdeObject reads from the line.
 std::int64_t ReadEdeObjectType(std::string_view line, char separator, const EdeLayout& layout, bool melcohit);
+
+// ReadEdeObject and ReadEdeObjectType for every line of one file, with the
+// fields of each column worked out once instead of for every line.
+class EdeLineReader {
+ public:
+  EdeLineReader(char separator, const EdeLayout& layout, bool melcohit);
+
+  std::int64_t ObjectType(std::string_view line) const;
+  void Read(std::string_view line, EdeTexts& texts, TBACnet_Var& object) const;
+
+ private:
+  char separator_;
+  EdeLayout layout_;
+  bool melcohit_;
+  std::vector<std::pair<std::size_t, std::size_t>> fieldsByColumn_;  // (column, field), by column
+  std::size_t lastColumn_;
+};
 
 }  // namespace rudoridavu

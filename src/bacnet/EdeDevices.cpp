@@ -1,6 +1,7 @@
 #include "bacnet/EdeDevices.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rudoridavu {
 namespace {
@@ -37,12 +38,12 @@ std::vector<EdeDevice> ListEdeDevices(std::span<const TBACnet_Var> objects, cons
   return devices;
 }
 
-std::vector<TBACnet_Var> KeepEdeDeviceObjects(std::span<const TBACnet_Var> objects, std::int64_t instance) {
+EdeObjects KeepEdeDeviceObjects(const EdeObjects& objects, std::int64_t instance) {
   std::vector<TBACnet_Var> kept;
   for (const TBACnet_Var& object : objects) {
     if (object.device_obj_instance == instance || object.device_obj_instance == kUnreadable) kept.push_back(object);
   }
-  return kept;
+  return EdeObjects(std::move(kept), objects.Texts());
 }
 
 std::string EdeDeviceText(const StringTable& texts, const EdeDevice& device) {

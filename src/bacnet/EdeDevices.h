@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bacnet/EdeObject.h"
+#include "bacnet/EdeObjects.h"
 #include "i18n/CheckFault.h"
 #include "i18n/StringTable.h"
 
@@ -34,8 +34,9 @@ using EdeDeviceNames = std::map<std::int64_t, std::string>;
 std::vector<EdeDevice> ListEdeDevices(std::span<const TBACnet_Var> objects, const EdeDeviceNames& names);
 
 // The objects of one device, in list order, with those whose device instance
-// could not be read: they go with whichever device is chosen.
-std::vector<TBACnet_Var> KeepEdeDeviceObjects(std::span<const TBACnet_Var> objects, std::int64_t instance);
+// could not be read: they go with whichever device is chosen. The kept objects
+// share the texts of the list.
+EdeObjects KeepEdeDeviceObjects(const EdeObjects& objects, std::int64_t instance);
 
 // The device as the user picks it: "4001 – AHU1 (5 objects)".
 std::string EdeDeviceText(const StringTable& texts, const EdeDevice& device);

@@ -26,6 +26,12 @@ void QuotedField(std::string_view& rest, char separator, std::string& text) {
   rest.remove_prefix(next == std::string_view::npos ? rest.size() : next);
 }
 
+std::string_view PlainField(std::string_view& rest, char separator) {
+  const std::string_view text = rest.substr(0, rest.find(separator));
+  rest.remove_prefix(text.size());
+  return text;
+}
+
 }  // namespace
 
 std::string_view NextEdeFieldView(std::string_view& rest, char separator, std::string& buffer) {
@@ -34,10 +40,24 @@ std::string_view NextEdeFieldView(std::string_view& rest, char separator, std::s
     QuotedField(rest, separator, buffer);
     return buffer;
   }
-  const std::size_t next = rest.find(separator);
-  const std::string_view text = rest.substr(0, next);
-  rest.remove_prefix(text.size());
-  return text;
+  return PlainField(rest, separator);
+}
+
+std::string_view NextQuotedEdeFieldIn(std::string_view& rest, char separator, EdeTexts& texts) {
+  const std::string_view quoted = rest.substr(1);
+  const std::size_t close = quoted.find(kQuote);
+  if (close == std::string_view::npos) {
+    rest = {};
+    return quoted;
+  }
+  const std::string_view after = quoted.substr(close + 1);
+  if (after.empty() || after.front() == separator) {
+    rest = after;
+    return quoted.substr(0, close);
+  }
+  // A doubled quote or text after the closing one: the field is not in the line as it reads.
+  std::string unquoted;
+  return texts.Keep(NextEdeFieldView(rest, separator, unquoted));
 }
 
 std::string NextEdeField(std::string_view& rest, char separator) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "bacnet/EdeTexts.h"
+
 namespace rudoridavu {
 
 // Splits off the next field of a line as spreadsheet programs read separated
@@ -19,6 +21,19 @@ std::string NextEdeField(std::string_view& rest, char separator);
 // NextEdeField without a copy: a plain field is a view into the line, a quoted
 // one is unquoted into the buffer, which the view then shows.
 std::string_view NextEdeFieldView(std::string_view& rest, char separator, std::string& buffer);
+
+// NextEdeFieldIn for a field that starts with a double quote.
+std::string_view NextQuotedEdeFieldIn(std::string_view& rest, char separator, EdeTexts& texts);
+
+// NextEdeField as a view into the line where the field stands there as it
+// reads (plain, or quoted with nothing to unquote), else into the unquoted
+// text kept in texts. Inline, as it runs for every field of a large file.
+inline std::string_view NextEdeFieldIn(std::string_view& rest, char separator, EdeTexts& texts) {
+  if (!rest.empty() && rest.front() == '"') return NextQuotedEdeFieldIn(rest, separator, texts);
+  const std::string_view text = rest.substr(0, rest.find(separator));
+  rest.remove_prefix(text.size());
+  return text;
+}
 
 // The field at column (counting from 0) as NextEdeField splits the line;
 // nullopt when the line ends before it.

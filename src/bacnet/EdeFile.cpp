@@ -1,6 +1,8 @@
 #include "bacnet/EdeFile.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -41,29 +43,24 @@ std::vector<std::string_view> LineViews(std::string_view text) {
   return lines;
 }
 
-// The lines, from the data start on, whose objects are listed: not blank, and
-// of an object type the import takes.
-std::vector<std::size_t> ListedLines(std::span<const std::string_view> lines, const EdeDataLines& data, bool melcohit) {
-  std::vector<std::size_t> listed;
-  for (std::size_t i = data.first; i < lines.size(); ++i) {
-    if (IsBlank(lines[i])) continue;
-    if (IsListedEdeObjectType(ReadEdeObjectType(lines[i], data.separator, data.layout, melcohit))) listed.push_back(i);
+// The data lines that are not blank: those that may be listed.
+std::vector<std::size_t> NonBlankLines(std::span<const std::string_view> lines, std::size_t first) {
+  std::vector<std::size_t> kept;
+  kept.reserve(lines.size() - std::min(lines.size(), first));
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (!IsBlank(lines[i])) kept.push_back(i);
   }
-  return listed;
+  return kept;
 }
 
-// The device objects are never listed, but their rows name the devices whose
-// objects are; the first row of a device names it.
-EdeDeviceNames DeviceNames(std::span<const std::string_view> lines, const EdeDataLines& data, bool melcohit) {
-  constexpr std::int64_t kDeviceObjectType = 8;
-  EdeDeviceNames names;
-  for (std::size_t i = data.first; i < lines.size(); ++i) {
-    if (ReadEdeObjectType(lines[i], data.separator, data.layout, melcohit) != kDeviceObjectType) continue;
-    TBACnet_Var device;
-    ReadEdeObject(lines[i], data.separator, data.layout, melcohit, device);
-    names.try_emplace(device.device_obj_instance, device.object_name);
+// Of the candidate lines, those of an object type the import takes.
+std::vector<std::size_t> ListedLines(std::span<const std::string_view> lines, std::span<const std::size_t> candidates,
+                                     const EdeLineReader& reader) {
+  std::vector<std::size_t> listed;
+  for (std::size_t i : candidates) {
+    if (IsListedEdeObjectType(reader.ObjectType(lines[i]))) listed.push_back(i);
   }
-  return names;
+  return listed;
 }
 
 // The memory a listing may take: half of what the system has available. The
@@ -77,7 +74,7 @@ std::size_t ListingBudget() {
 }
 
 // What the records of the listed lines take at most: the record itself, and
-// its texts off the record, which together are never longer than the line.
+// its unquoted texts, which together are never longer than the line.
 std::size_t ListingNeeds(std::span<const std::string_view> lines, std::span<const std::size_t> listed) {
   std::size_t needed = 0;
   for (std::size_t i : listed) needed += sizeof(TBACnet_Var) + lines[i].size();
@@ -100,9 +97,57 @@ EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
   return read;
 }
 
-EdeFileRead ReadEdeText(const DecodedText& text, const std::string& name) {
-  const std::vector<std::string_view> lines = LineViews(text.utf8);
-  return NamedShortage(ReadEdeLines(lines, ListingBudget()), name);
+// Lists the objects of lines that view the text of texts, which the objects then keep.
+EdeFileRead ReadKeptLines(std::span<const std::string_view> lines, std::shared_ptr<EdeTexts> texts,
+                          std::size_t memoryBudget) {
+  EdeFileRead read;
+  read.Melcohit = IsMelcohitEDE(lines);
+  const EdeDataLines data = FindEdeDataLines(lines);
+  read.titleLineFound = data.found;
+  read.separator = data.separator;
+  if (!data.found) return read;
+  const EdeLineReader reader(data.separator, data.layout, read.Melcohit);
+  const std::vector<std::size_t> candidates = NonBlankLines(lines, data.first);
+  // Only when the candidates together might not fit are the listed ones
+  // counted first: otherwise each line is read once, and dropped when it is
+  // not listed.
+  std::size_t capacity = candidates.size();
+  if (ListingNeeds(lines, candidates) > memoryBudget) {
+    const std::vector<std::size_t> listed = ListedLines(lines, candidates, reader);
+    if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
+      return TooLarge({needed, memoryBudget});
+    }
+    capacity = listed.size() + 1;  // the slot an unlisted line is read into before it is dropped
+  }
+  // Device objects are never listed, but their rows name the devices whose
+  // objects are; the first row of a device names it.
+  constexpr std::int64_t kDeviceObjectType = 8;
+  EdeDeviceNames deviceNames;
+  std::vector<TBACnet_Var> objects;
+  objects.reserve(capacity);
+  PreferLargePages(objects.data(), capacity * sizeof(TBACnet_Var));
+  for (std::size_t i : candidates) {
+    TBACnet_Var& object = objects.emplace_back();
+    reader.Read(lines[i], *texts, object);
+    if (object.object_type == kDeviceObjectType) {
+      deviceNames.try_emplace(object.device_obj_instance, object.object_name);
+    }
+    if (!IsListedEdeObjectType(object.object_type)) {
+      objects.pop_back();
+      continue;
+    }
+    SetInitialSelection(object);
+    if (read.Melcohit && !decodeForMelcohit(object, lines[i], *texts)) read.shortMelcohitLines.push_back(i + 1);
+  }
+  read.devices = ListEdeDevices(objects, deviceNames);
+  read.List_EDE_Var = EdeObjects(std::move(objects), std::move(texts));
+  return read;
+}
+
+EdeFileRead ReadEdeText(DecodedText text, const std::string& name) {
+  auto texts = std::make_shared<EdeTexts>(std::move(text.utf8));
+  const std::vector<std::string_view> lines = LineViews(texts->Text());
+  return NamedShortage(ReadKeptLines(lines, std::move(texts), ListingBudget()), name);
 }
 
 // Decoding and listing may each ask for more memory than there is (a file of
@@ -132,26 +177,17 @@ std::string EdeShortageText(std::string_view text, const std::string& name, cons
 }
 
 EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t memoryBudget) {
-  EdeFileRead read;
-  read.Melcohit = IsMelcohitEDE(lines);
-  const EdeDataLines data = FindEdeDataLines(lines);
-  read.titleLineFound = data.found;
-  read.separator = data.separator;
-  if (!data.found) return read;
-  const std::vector<std::size_t> listed = ListedLines(lines, data, read.Melcohit);
-  if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
-    return TooLarge({needed, memoryBudget});
+  std::string joined;
+  for (std::string_view line : lines) joined.append(line).push_back('\n');
+  auto texts = std::make_shared<EdeTexts>(std::move(joined));
+  std::vector<std::string_view> kept;
+  kept.reserve(lines.size());
+  std::size_t at = 0;
+  for (std::string_view line : lines) {
+    kept.push_back(texts->Text().substr(at, line.size()));
+    at += line.size() + 1;
   }
-  read.List_EDE_Var.reserve(listed.size());
-  PreferLargePages(read.List_EDE_Var.data(), listed.size() * sizeof(TBACnet_Var));
-  for (std::size_t i : listed) {
-    TBACnet_Var& object = read.List_EDE_Var.emplace_back();
-    ReadEdeObject(lines[i], read.separator, data.layout, read.Melcohit, object);
-    SetInitialSelection(object);
-    if (read.Melcohit && !decodeForMelcohit(object, lines[i])) read.shortMelcohitLines.push_back(i + 1);
-  }
-  read.devices = ListEdeDevices(read.List_EDE_Var, DeviceNames(lines, data, read.Melcohit));
-  return read;
+  return ReadKeptLines(kept, std::move(texts), memoryBudget);
 }
 
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {

@@ -10,7 +10,7 @@
 
 #include "bacnet/EdeDevices.h"
 #include "bacnet/EdeHeader.h"
-#include "bacnet/EdeObject.h"
+#include "bacnet/EdeObjects.h"
 #include "platform/FileLoad.h"
 
 namespace rudoridavu {
@@ -24,8 +24,8 @@ struct EdeMemoryShortage {
 inline constexpr std::size_t kNoMemoryLimit = std::numeric_limits<std::size_t>::max();
 
 struct EdeFileRead {
-  FileLoad load{FileState::Loaded, {}};   // with Missing or Failed, the reason names the file
-  std::vector<TBACnet_Var> List_EDE_Var;  // the listed objects in file order, with their initial selection
+  FileLoad load{FileState::Loaded, {}};  // with Missing or Failed, the reason names the file
+  EdeObjects List_EDE_Var;               // the listed objects in file order, with their initial selection
   bool Melcohit = false;
   char separator = kDefaultEdeSeparator;
   bool titleLineFound = false;  // false: no line starts with "#" nor titles the columns, so nothing is listed
@@ -46,7 +46,7 @@ std::string EdeShortageText(std::string_view text, const std::string& name, cons
 // objects whose type is not listed and gives the others their initial
 // selection (completed from the Melcohit columns in a Melcohit file). Lists
 // nothing, with Failed and the shortage, when the records would take more
-// than memoryBudget bytes.
+// than memoryBudget bytes. The objects view a copy of the lines they keep.
 EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t memoryBudget = kNoMemoryLimit);
 
 // Decodes the bytes of an EDE file whatever their encoding (UTF-8 with or

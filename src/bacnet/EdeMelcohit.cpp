@@ -1,6 +1,6 @@
 #include "bacnet/EdeMelcohit.h"
 
-#include <string>
+#include <string_view>
 
 #include "bacnet/EdeFields.h"
 #include "text/FlagText.h"
@@ -12,7 +12,7 @@ using V = TBACnet_Var;
 
 struct MelcohitColumn {
   int index;
-  std::string V::*text = nullptr;
+  std::string_view V::*text = nullptr;
   bool V::*flag = nullptr;
 };
 
@@ -31,12 +31,12 @@ constexpr char kMelcohitSeparator = ';';
 
 }  // namespace
 
-bool decodeForMelcohit(TBACnet_Var& Obj, std::string_view StrObj) {
-  std::string columns[kLastColumn + 1];
+bool decodeForMelcohit(TBACnet_Var& Obj, std::string_view StrObj, EdeTexts& texts) {
+  std::string_view columns[kLastColumn + 1];
   std::string_view rest = StrObj;
   int count = 0;
   while (count <= kLastColumn) {
-    columns[count++] = NextEdeField(rest, kMelcohitSeparator);
+    columns[count++] = NextEdeFieldIn(rest, kMelcohitSeparator, texts);
     if (rest.empty()) break;  // no separator after this column: it was the last
     rest.remove_prefix(1);
   }

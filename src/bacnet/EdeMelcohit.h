@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bacnet/EdeObject.h"
+#include "bacnet/EdeTexts.h"
 
 namespace rudoridavu {
 
@@ -11,9 +12,10 @@ namespace rudoridavu {
 // triggers, poll times, swap flags, priority and device address. A column that
 // starts with a double quote runs to its closing quote (or to the end of the
 // line when there is none); its text is what stands between the quotes, a
-// doubled quote standing for one. Other texts are taken as they stand.
+// doubled quote standing for one. Other texts are taken as they stand. The
+// texts view the line, or texts when a column is unquoted.
 // Returns false when the line ends before column 23: the fields of the missing
 // columns keep their empty texts and false flags.
-bool decodeForMelcohit(TBACnet_Var& Obj, std::string_view StrObj);
+bool decodeForMelcohit(TBACnet_Var& Obj, std::string_view StrObj, EdeTexts& texts);
 
 }  // namespace rudoridavu

@@ -1,29 +1,32 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace rudoridavu {
 
 // One object read from an EDE file, with the user's import choices. Integer
-// columns that do not convert hold -1; flags start false, texts empty.
+// columns that do not convert hold -1; flags start false, texts empty. The
+// texts view the text the object was read from, which the list holding the
+// record keeps alive (EdeObjects): 100,000 records then cost no allocation and
+// nothing to free.
 struct TBACnet_Var {
-  std::string keyname;
+  std::string_view keyname;
   std::int64_t device_obj_instance = -1;
-  std::string object_name;
+  std::string_view object_name;
   std::int64_t object_type = -1;
   std::int64_t object_instance = -1;
-  std::string description;
-  std::string present_value_default;
-  std::string min_present_value;
-  std::string max_present_value;
+  std::string_view description;
+  std::string_view present_value_default;
+  std::string_view min_present_value;
+  std::string_view max_present_value;
   bool commandable = false;
   bool support_COV = false;
-  std::string hi_limit;
-  std::string low_limit;
-  std::string stete_text_reference;
-  std::string unit_code;
-  std::string vendor_specific_address;
+  std::string_view hi_limit;
+  std::string_view low_limit;
+  std::string_view stete_text_reference;
+  std::string_view unit_code;
+  std::string_view vendor_specific_address;
 
   bool import = false;
   bool read = false;
@@ -32,17 +35,17 @@ struct TBACnet_Var {
   bool Swap_Write = false;
 
   // Set only by the extra columns of a Melcohit file.
-  std::string PositionRead;
-  std::string StartBitRead;
-  std::string PositionWrite;
-  std::string StartBitWrite;
+  std::string_view PositionRead;
+  std::string_view StartBitRead;
+  std::string_view PositionWrite;
+  std::string_view StartBitWrite;
   bool OnChange = false;
   bool OnCMD = false;
   bool OnTimer = false;
-  std::string PollTimeRead;
-  std::string PollTimeWrite;
-  std::string Priority;
-  std::string IP_Address;
+  std::string_view PollTimeRead;
+  std::string_view PollTimeWrite;
+  std::string_view Priority;
+  std::string_view IP_Address;
 
   bool operator==(const TBACnet_Var&) const = default;
 };

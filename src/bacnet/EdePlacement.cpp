@@ -30,11 +30,13 @@ int TypeCode(std::int64_t objectType) {
   return static_cast<int>(objectType);
 }
 
-std::string MnemonicOf(const TBACnet_Var& object) { return object.object_name + " - " + object.description; }
+std::string MnemonicOf(const TBACnet_Var& object) {
+  return std::string(object.object_name).append(" - ").append(object.description);
+}
 
 // A Melcohit object without an address of its own belongs to the device typed in the window.
 std::string KeyOf(const TBACnet_Var& object, const EdeImportSettings& settings) {
-  return settings.Melcohit && !IsBlank(object.IP_Address) ? object.IP_Address : settings.deviceAddress;
+  return settings.Melcohit && !IsBlank(object.IP_Address) ? std::string(object.IP_Address) : settings.deviceAddress;
 }
 
 BACnet_Read_Row ReadRowFor(const TBACnet_Var& object, const EdeImportSettings& settings, std::int64_t position) {
@@ -51,10 +53,10 @@ BACnet_Read_Row ReadRowFor(const TBACnet_Var& object, const EdeImportSettings& s
       .Destination_Network = "",
       .Destination_Length = "",
       .Destination_Address = "",
-      .PollTime = fromFile ? object.PollTimeRead : kDefaultPollTime,
+      .PollTime = fromFile ? std::string(object.PollTimeRead) : kDefaultPollTime,
       .MaxError = kNoMaxError,
-      .Position = fromFile ? object.PositionRead : std::to_string(position),
-      .StartBit = fromFile ? object.StartBitRead : kFirstBit,
+      .Position = fromFile ? std::string(object.PositionRead) : std::to_string(position),
+      .StartBit = fromFile ? std::string(object.StartBitRead) : kFirstBit,
       .Swap = Flag(object.Swap_Read),
       .FloatToInt = kClear,
       .MultiplicationFactor = "",
@@ -72,7 +74,7 @@ BACnet_Write_Row WriteRowFor(const TBACnet_Var& object, const EdeImportSettings&
       .Data_Type = Get_DataType_EDE(type),
       .Instance = std::to_string(object.object_instance),
       .Property = kPresentValue,
-      .Priority = fromFile ? object.Priority : kNoPriority,
+      .Priority = fromFile ? std::string(object.Priority) : kNoPriority,
       .NumByte = std::to_string(Get_NumByte_EDE(type)),
       .Enable_Destination = kClear,
       .Destination_Network = "",
@@ -81,10 +83,10 @@ BACnet_Write_Row WriteRowFor(const TBACnet_Var& object, const EdeImportSettings&
       .OnChange = Flag(fromFile && object.OnChange),
       .OnCMD = Flag(fromFile && object.OnCMD),
       .OnTimer = Flag(fromFile && object.OnTimer),
-      .PollTime = fromFile ? object.PollTimeWrite : kDefaultPollTime,
+      .PollTime = fromFile ? std::string(object.PollTimeWrite) : kDefaultPollTime,
       .MaxError = kNoMaxError,
-      .Position = fromFile ? object.PositionWrite : std::to_string(position),
-      .StartBit = fromFile ? object.StartBitWrite : kFirstBit,
+      .Position = fromFile ? std::string(object.PositionWrite) : std::to_string(position),
+      .StartBit = fromFile ? std::string(object.StartBitWrite) : kFirstBit,
       .Swap = Flag(object.Swap_Write),
       .IntToFloat = kClear,
       .MultiplicationFactor = "",

@@ -11,11 +11,11 @@ std::string Flag(bool set) { return set ? "Y" : "N"; }
 std::string Device(std::int64_t instance) { return instance < 0 ? std::string() : std::to_string(instance); }
 
 // A hint of what the value measures; a code the table does not name is shown as it stands.
-std::string Unit(const std::string& unitCode) {
+std::string Unit(std::string_view unitCode) {
   const std::optional<std::int64_t> code = ReadInteger64(unitCode);
   const std::string_view name = code ? EngineeringUnitName(*code) : std::string_view();
-  if (name.empty()) return unitCode;
-  return unitCode + " (" + std::string(name) + ")";
+  if (name.empty()) return std::string(unitCode);
+  return std::string(unitCode) + " (" + std::string(name) + ")";
 }
 
 }  // namespace
@@ -27,11 +27,11 @@ std::vector<EdePreviewRow> Show_Data_in_Grid(std::span<const TBACnet_Var> object
     rows.push_back({.Import = Flag(object.import),
                     .Read = Flag(object.read),
                     .Write = Flag(object.write),
-                    .Name = object.object_name,
+                    .Name = std::string(object.object_name),
                     .ObjectType = std::to_string(object.object_type),
                     .Instance = std::to_string(object.object_instance),
                     .Device = Device(object.device_obj_instance),
-                    .Description = object.description,
+                    .Description = std::string(object.description),
                     .Unit = Unit(object.unit_code),
                     .Commandable = Flag(object.commandable),
                     .ReadSwap = Flag(object.Swap_Read),

@@ -28,13 +28,13 @@ bool TBACnet_Var::*FlagOf(EdeSwapColumn column) {
   return column == EdeSwapColumn::Read ? &TBACnet_Var::Swap_Read : &TBACnet_Var::Swap_Write;
 }
 
-void SetEvery(std::vector<TBACnet_Var>& objects, bool TBACnet_Var::*flag, bool value) {
+void SetEvery(std::span<TBACnet_Var> objects, bool TBACnet_Var::*flag, bool value) {
   for (TBACnet_Var& object : objects) object.*flag = value;
 }
 
 }  // namespace
 
-std::optional<CheckFault> SetEdeFlag(std::vector<TBACnet_Var>& objects, std::size_t index, EdeFlag flag, bool value,
+std::optional<CheckFault> SetEdeFlag(std::span<TBACnet_Var> objects, std::size_t index, EdeFlag flag, bool value,
                                      const StringTable& texts) {
   if (index >= objects.size()) return std::nullopt;
   TBACnet_Var& object = objects[index];
@@ -45,11 +45,11 @@ std::optional<CheckFault> SetEdeFlag(std::vector<TBACnet_Var>& objects, std::siz
   return std::nullopt;
 }
 
-void SelectAllEde(std::vector<TBACnet_Var>& objects) { SetEvery(objects, &TBACnet_Var::import, true); }
+void SelectAllEde(std::span<TBACnet_Var> objects) { SetEvery(objects, &TBACnet_Var::import, true); }
 
-void UnselectAllEde(std::vector<TBACnet_Var>& objects) { SetEvery(objects, &TBACnet_Var::import, false); }
+void UnselectAllEde(std::span<TBACnet_Var> objects) { SetEvery(objects, &TBACnet_Var::import, false); }
 
-void ToggleEdeSwapColumn(std::vector<TBACnet_Var>& objects, EdeSwapColumn column) {
+void ToggleEdeSwapColumn(std::span<TBACnet_Var> objects, EdeSwapColumn column) {
   if (objects.empty()) return;
   bool TBACnet_Var::*flag = FlagOf(column);
   SetEvery(objects, flag, !(objects.front().*flag));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bacnet/EdeDevices.h"
-#include "bacnet/EdeObject.h"
+#include "bacnet/EdeObjects.h"
 #include "bacnet/EdePreview.h"
 #include "i18n/StringTable.h"
 
@@ -45,7 +45,7 @@ class TFImportEDEFile : public QDialog {
   int App_BACnet_Type = 0;
 
   // Read by the caller after OK: the objects of the device chosen.
-  std::vector<TBACnet_Var> List_EDE_Var;
+  EdeObjects List_EDE_Var;
   bool Melcohit = false;
 
   ui::TitlePanel* Title;
@@ -77,7 +77,7 @@ class TFImportEDEFile : public QDialog {
 
   const StringTable& texts_;
   std::vector<EdePreviewRow> preview_;
-  std::vector<TBACnet_Var> fileObjects_;  // every listed object of the file, whatever its device
+  EdeObjects fileObjects_;  // every listed object of the file, whatever its device
   std::vector<EdeDevice> devices_;
 };
 

@@ -14,7 +14,7 @@
 namespace rudoridavu::cli {
 namespace {
 
-using Member = std::variant<std::string TBACnet_Var::*, std::int64_t TBACnet_Var::*, bool TBACnet_Var::*>;
+using Member = std::variant<std::string_view TBACnet_Var::*, std::int64_t TBACnet_Var::*, bool TBACnet_Var::*>;
 
 struct ObjectField {
   const char* key;

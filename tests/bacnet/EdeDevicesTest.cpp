@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {DeviceRow("10", "First"), DeviceRow("10", "Second"), ObjectOf("10", "T1")},
                     {{10, "First", 1}}}));
 
-std::vector<std::string> NamesOf(const std::vector<TBACnet_Var>& objects) {
+std::vector<std::string> NamesOf(std::span<const TBACnet_Var> objects) {
   std::vector<std::string> names;
-  for (const TBACnet_Var& object : objects) names.push_back(object.object_name);
+  for (const TBACnet_Var& object : objects) names.emplace_back(object.object_name);
   return names;
 }
 

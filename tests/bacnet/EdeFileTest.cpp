@@ -39,7 +39,7 @@ class EdeFile : public testing::Test {
 
 std::vector<std::string> NamesOf(const EdeFileRead& read) {
   std::vector<std::string> names;
-  for (const TBACnet_Var& object : read.List_EDE_Var) names.push_back(object.object_name);
+  for (const TBACnet_Var& object : read.List_EDE_Var) names.emplace_back(object.object_name);
   return names;
 }
 

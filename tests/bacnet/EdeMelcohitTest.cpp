@@ -19,6 +19,12 @@ std::string MelcohitLine(const std::vector<std::string>& fromColumn11, const std
 const std::vector<std::string> kFull = {" 10 ", "0", "20",           "3", "Y", "n", " y ", "1000", "2000", "Y",
                                         "N",    "8", "192.168.2.205"};
 
+// Decodes a line kept, with its unquoted texts, as long as the tests run: the object views them.
+bool Decode(TBACnet_Var& object, std::string_view line) {
+  static EdeTexts kept;
+  return decodeForMelcohit(object, kept.Keep(line), kept);
+}
+
 void ExpectFullFields(const TBACnet_Var& object) {
   EXPECT_EQ(object.PositionRead, " 10 ");
   EXPECT_EQ(object.StartBitRead, "0");
@@ -37,7 +43,7 @@ void ExpectFullFields(const TBACnet_Var& object) {
 
 TEST(EdeMelcohit, TakesColumns11To23TextsAsTheyStand) {
   TBACnet_Var object;
-  EXPECT_TRUE(decodeForMelcohit(object, MelcohitLine(kFull)));
+  EXPECT_TRUE(Decode(object, MelcohitLine(kFull)));
   ExpectFullFields(object);
 }
 
@@ -46,7 +52,7 @@ TEST(EdeMelcohit, LeavesTheStandardFieldsAlone) {
   object.object_name = "kept";
   object.import = true;
   object.write = true;
-  decodeForMelcohit(object, MelcohitLine(kFull));
+  Decode(object, MelcohitLine(kFull));
   EXPECT_EQ(object.object_name, "kept");
   EXPECT_TRUE(object.import);
   EXPECT_TRUE(object.write);
@@ -57,7 +63,7 @@ TEST(EdeMelcohit, ColumnsAfter23AreIgnored) {
   std::vector<std::string> columns = kFull;
   columns.insert(columns.end(), {"extra", "more", ""});
   TBACnet_Var object;
-  EXPECT_TRUE(decodeForMelcohit(object, MelcohitLine(columns)));
+  EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
   ExpectFullFields(object);
 }
 
@@ -66,7 +72,7 @@ TEST(EdeMelcohit, SplitsAtSemicolonsWhateverTheFileSeparator) {
   for (const std::string& column : kFull) line += ";" + column;
   TBACnet_Var object;
   // The commas do not split: column 0 is the whole standard part.
-  EXPECT_FALSE(decodeForMelcohit(object, line));
+  EXPECT_FALSE(Decode(object, line));
   EXPECT_EQ(object.PositionRead, "N");
   EXPECT_EQ(object.StartBitRead, "8");
   EXPECT_EQ(object.PositionWrite, "192.168.2.205");
@@ -75,7 +81,7 @@ TEST(EdeMelcohit, SplitsAtSemicolonsWhateverTheFileSeparator) {
 
 TEST(EdeMelcohit, AQuotedColumnRunsToItsClosingQuote) {
   TBACnet_Var object;
-  EXPECT_TRUE(decodeForMelcohit(object, MelcohitLine(kFull, "\"Room; north; 2nd floor\"")));
+  EXPECT_TRUE(Decode(object, MelcohitLine(kFull, "\"Room; north; 2nd floor\"")));
   ExpectFullFields(object);
 }
 
@@ -84,7 +90,7 @@ TEST(EdeMelcohit, AQuotedColumnLosesItsQuotesAndKeepsDoubledOnes) {
   columns[12] = "\"10.0.0.1\"";
   columns[11] = "\"say \"\"8\"\";\"";
   TBACnet_Var object;
-  EXPECT_TRUE(decodeForMelcohit(object, MelcohitLine(columns)));
+  EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
   EXPECT_EQ(object.Priority, "say \"8\";");
   EXPECT_EQ(object.IP_Address, "10.0.0.1");
 }
@@ -93,7 +99,7 @@ TEST(EdeMelcohit, TextAfterAClosingQuoteStaysInTheColumn) {
   std::vector<std::string> columns = kFull;
   columns[0] = "\"1;2\"3 ";
   TBACnet_Var object;
-  EXPECT_TRUE(decodeForMelcohit(object, MelcohitLine(columns)));
+  EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
   EXPECT_EQ(object.PositionRead, "1;23 ");
   EXPECT_EQ(object.StartBitRead, "0");
 }
@@ -103,7 +109,7 @@ TEST(EdeMelcohit, OnlyAQuoteAtTheStartOfAColumnQuotes) {
   columns[0] = "1\"0";
   columns[1] = "\";\"";
   TBACnet_Var object;
-  EXPECT_TRUE(decodeForMelcohit(object, MelcohitLine(columns)));
+  EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
   EXPECT_EQ(object.PositionRead, "1\"0");
   EXPECT_EQ(object.StartBitRead, ";");
   EXPECT_EQ(object.IP_Address, "192.168.2.205");
@@ -111,7 +117,7 @@ TEST(EdeMelcohit, OnlyAQuoteAtTheStartOfAColumnQuotes) {
 
 TEST(EdeMelcohit, AnUnterminatedQuoteRunsToTheEndOfTheLine) {
   TBACnet_Var object;
-  EXPECT_FALSE(decodeForMelcohit(object, MelcohitLine(kFull, "\"Room; north")));
+  EXPECT_FALSE(Decode(object, MelcohitLine(kFull, "\"Room; north")));
   // Column 5 swallowed the rest: nothing reaches column 11.
   EXPECT_EQ(object.PositionRead, "");
   EXPECT_EQ(object.IP_Address, "");
@@ -119,12 +125,12 @@ TEST(EdeMelcohit, AnUnterminatedQuoteRunsToTheEndOfTheLine) {
 
   std::vector<std::string> columns = kFull;
   columns[12] = "\"192.168";
-  EXPECT_TRUE(decodeForMelcohit(object, MelcohitLine(columns)));
+  EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
   EXPECT_EQ(object.IP_Address, "192.168");
   columns[11] = "\"8";
   columns[12] = "192.168.2.205";
   object = TBACnet_Var{};
-  EXPECT_FALSE(decodeForMelcohit(object, MelcohitLine(columns)));
+  EXPECT_FALSE(Decode(object, MelcohitLine(columns)));
   EXPECT_EQ(object.Priority, "8;192.168.2.205");
   EXPECT_EQ(object.IP_Address, "");
 }
@@ -140,7 +146,7 @@ TEST_P(EdeMelcohitShortLine, FillsWhatIsThereAndLeavesTheRestEmpty) {
   const std::size_t present = GetParam().columnsFrom11;
   const std::vector<std::string> columns(kFull.begin(), kFull.begin() + present);
   TBACnet_Var object;
-  EXPECT_FALSE(decodeForMelcohit(object, MelcohitLine(columns)));
+  EXPECT_FALSE(Decode(object, MelcohitLine(columns)));
   EXPECT_EQ(object.PositionRead, present > 0 ? " 10 " : "");
   EXPECT_EQ(object.OnChange, present > 4);
   EXPECT_EQ(object.PollTimeRead, present > 7 ? "1000" : "");
@@ -159,13 +165,13 @@ TEST(EdeMelcohit, AnEmptyColumn23StillCompletesTheLine) {
   std::vector<std::string> columns = kFull;
   columns[12] = "";
   TBACnet_Var object;
-  EXPECT_TRUE(decodeForMelcohit(object, MelcohitLine(columns)));
+  EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
   EXPECT_EQ(object.IP_Address, "");
 }
 
 TEST(EdeMelcohit, EmptyLineGivesNothing) {
   TBACnet_Var object;
-  EXPECT_FALSE(decodeForMelcohit(object, ""));
+  EXPECT_FALSE(Decode(object, ""));
   EXPECT_EQ(object, TBACnet_Var{});
 }
 

@@ -8,7 +8,7 @@
 namespace rudoridavu {
 namespace {
 
-TBACnet_Var Listed(const std::string& name, bool commandable) {
+TBACnet_Var Listed(std::string_view name, bool commandable) {
   TBACnet_Var object;
   object.object_name = name;
   object.commandable = commandable;

@@ -29,7 +29,8 @@ struct Listed {
 std::vector<Listed> ListedIn(const EdeFileRead& read) {
   std::vector<Listed> listed;
   for (const TBACnet_Var& o : read.List_EDE_Var) {
-    listed.push_back({o.object_name, o.object_type, o.object_instance, o.description, o.commandable});
+    listed.push_back(
+        {std::string(o.object_name), o.object_type, o.object_instance, std::string(o.description), o.commandable});
   }
   return listed;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace rudoridavu {
+
+// The text of a read EDE file and the few texts rewritten from it (fields
+// unquoted), which the records view. It never moves once built, so views of
+// its texts, short ones included, stay valid as long as it lives.
+class EdeTexts {
+ public:
+  EdeTexts() = default;
+  explicit EdeTexts(std::string text) : text_(std::move(text)) {}
+  EdeTexts(const EdeTexts&) = delete;
+  EdeTexts& operator=(const EdeTexts&) = delete;
+
+  std::string_view Text() const { return text_; }
+
+  // A deque never moves what it holds, so the view stays valid.
+  std::string_view Keep(std::string_view rewritten) { return kept_.emplace_back(rewritten); }
+
+ private:
+  std::string text_;
+  std::deque<std::string> kept_;
+};
+
+}  // namespace rudoridavu
