@@ -4,18 +4,15 @@
 // tables. BM_CompileOverFloor runs the two in turns, so that a busy moment of
 // the machine falls on both, and reports the medians and their ratio.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/ChildRun.h"
 #include "support/FullProject.h"
-
-extern char** environ;
 
 namespace {
 
@@ -24,20 +21,7 @@ using rudoridavu::bench::FullProject;
 
 // Runs the program with its output thrown away; true when it ends with exit code 0.
 bool RunQuietly(std::vector<std::string> arguments) {
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t child = -1;
-  const int started = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  ::posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return false;
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return rudoridavu::bench::RunProgram(std::move(arguments)).succeeded;
 }
 
 std::vector<std::string> CompileCommand(const FullProject& project) { return {RUDORIDAVU_CLI, "compile", project.dir}; }
