@@ -60,6 +60,10 @@ void AddEdeCommand(CLI::App& app, CliContext& context, std::vector<Command>& com
 void AddCheckVersionCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 void AddJobCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
 void AddPingCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+void AddMapCommand(CLI::App& app, CliContext& context, std::vector<Command>& commands);
+
+// The Modbus map's findings on standard error, one warning line each.
+void PrintMapWarnings(const AccessTables& tables, const StringTable& texts);
 
 // Reads the BACnet type and both tables of a configuration folder; the
 // BACnet type notice goes to standard error as a warning. nullopt (reported)

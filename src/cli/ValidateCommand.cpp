@@ -21,6 +21,7 @@ int RunValidate(CliContext& context, const std::string& projectDir) {
 
   std::optional<AccessTables> tables = LoadAccessTables(context, projectDir);
   if (!tables) return kFileError;
+  PrintMapWarnings(*tables, context.texts);
   if (std::optional<CheckFault> fault = Controllo_dati(*tables, context.texts)) {
     return PrintRefusal(fault->text);
   }

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   AddValidateCommand(app, context, commands);
   AddParamsCommand(app, context, commands);
   AddTablesCommand(app, context, commands);
+  AddMapCommand(app, context, commands);
   AddEdeCommand(app, context, commands);
   AddStringsCommand(app, context, commands);
   AddSettingsCommand(app, context, commands);

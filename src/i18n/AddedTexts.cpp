@@ -68,6 +68,15 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
      "device. Nothing was imported."},
     {Msg::EdeTooLarge, "MSG_EDE_TOO_LARGE",
      "Cannot list %1: not enough memory for its objects (about %2 MB needed, %3 MB available)."},
+    {Msg::MapOverlap, "MSG_MAP_OVERLAP", "Rows %1 and %2 of the %3 table share bytes %4 to %5."},
+    {Msg::MapSharedBit, "MSG_MAP_SHARED_BIT", "Rows %1 and %2 of the %3 table share bit %4 of byte %5."},
+    {Msg::MapPastEnd, "MSG_MAP_PAST_END",
+     "Row %1 of the %2 table takes bytes %3 to %4, past the end of its %5-byte image."},
+    {Msg::MapUnplaceable, "MSG_MAP_UNPLACEABLE",
+     "Row %1 of the %2 table cannot be placed in the image: Position \"%3\", NumByte \"%4\"."},
+    {Msg::MapOddStart, "MSG_MAP_ODD_START", "Row %1 of the %2 table holds %3 bytes from the odd byte %4."},
+    {Msg::MapSizeMismatch, "MSG_MAP_SIZE_MISMATCH",
+     "Row %1 of the %2 table has NumByte %3, but its property takes %4 bytes."},
 }};
 
 constexpr bool InMsgOrder() {

@@ -60,6 +60,12 @@ enum class Msg {
   EdeUnitColumn,
   EdeImportNoAddress,
   EdeTooLarge,
+  MapOverlap,
+  MapSharedBit,
+  MapPastEnd,
+  MapUnplaceable,
+  MapOddStart,
+  MapSizeMismatch,
   kCount
 };
 

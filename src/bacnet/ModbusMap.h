@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bacnet/AccessCombinations.h"
+#include "bacnet/AccessRows.h"
+#include "i18n/StringTable.h"
+
+namespace rudoridavu {
+
+// The bytes of each table's Modbus data image.
+inline constexpr int kImageBytes = 2048;
+
+// Where one row of a table keeps its value in the table's data image.
+struct MapEntry {
+  AccessTable table = AccessTable::Read;
+  int row = 0;  // from 1, as the grid numbers it
+  std::int64_t position = 0;
+  std::int64_t numByte = 0;
+  std::int64_t startBit = 0;
+  std::int64_t firstRegister = 0;  // 16-bit registers from 0
+  std::int64_t lastRegister = 0;
+  std::string address;
+  std::string objectType;
+  std::string instance;
+  std::string property;
+  std::string dataType;  // empty for a read row
+  std::string mnemonic;
+  std::string flags;  // the names of the ticked swap and conversion boxes, blank between
+
+  std::int64_t EndByte() const { return position + numByte; }  // one past the last byte
+};
+
+enum class FindingKind { Overlap, PastEnd, Unplaceable, OddStart, SizeMismatch };
+
+// The name the command line gives the kind: "overlap", "past_end" ...
+const char* FindingKindName(FindingKind kind);
+
+// A place the converter cannot keep a value as the rows ask; a warning, never a fault.
+struct MapFinding {
+  FindingKind kind = FindingKind::Overlap;
+  AccessTable table = AccessTable::Read;
+  std::vector<int> rows;  // from 1
+  std::string message;
+};
+
+// Both images, each in byte order, with what is wrong with them.
+struct ModbusMap {
+  std::vector<MapEntry> read;
+  std::vector<MapEntry> write;
+  std::vector<MapFinding> findings;
+};
+
+// The map of the rows the converter uses: enabled rows before the table end.
+ModbusMap BuildModbusMap(const AccessTables& tables, const StringTable& texts);
+
+}  // namespace rudoridavu
