@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <type_traits>
 
 #include "bacnet/AccessHints.h"
 #include "text/FlagText.h"
