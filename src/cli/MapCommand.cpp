@@ -1,4 +1,7 @@
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "bacnet/ModbusMap.h"
 #include "cli/CliCommon.h"
@@ -10,23 +13,36 @@ namespace {
 
 const char* MapTableName(AccessTable table) { return table == AccessTable::Read ? "read" : "write"; }
 
+// The columns of a map line, in the order the JSON objects and the CSV lines give them.
+using MapValue = std::variant<int MapEntry::*, std::int64_t MapEntry::*, std::string MapEntry::*>;
+struct MapColumn {
+  const char* key;
+  MapValue value;
+};
+
+constexpr MapColumn kMapColumns[] = {
+    {"row", &MapEntry::row},
+    {"position", &MapEntry::position},
+    {"num_byte", &MapEntry::numByte},
+    {"start_bit", &MapEntry::startBit},
+    {"first_register", &MapEntry::firstRegister},
+    {"last_register", &MapEntry::lastRegister},
+    {"address", &MapEntry::address},
+    {"object_type", &MapEntry::objectType},
+    {"object_instance", &MapEntry::instance},
+    {"property", &MapEntry::property},
+    {"data_type", &MapEntry::dataType},
+    {"mnemonic", &MapEntry::mnemonic},
+    {"flags", &MapEntry::flags},
+};
+
 void WriteMapEntries(JsonStream& json, const std::vector<MapEntry>& entries) {
   json.BeginArray();
   for (const MapEntry& entry : entries) {
     json.BeginObject();
-    json.Field("row", entry.row);
-    json.Field("position", entry.position);
-    json.Field("num_byte", entry.numByte);
-    json.Field("start_bit", entry.startBit);
-    json.Field("first_register", entry.firstRegister);
-    json.Field("last_register", entry.lastRegister);
-    json.Field("address", entry.address);
-    json.Field("object_type", entry.objectType);
-    json.Field("object_instance", entry.instance);
-    json.Field("property", entry.property);
-    json.Field("data_type", entry.dataType);
-    json.Field("mnemonic", entry.mnemonic);
-    json.Field("flags", entry.flags);
+    for (const MapColumn& column : kMapColumns) {
+      std::visit([&](auto member) { json.Field(column.key, entry.*member); }, column.value);
+    }
     json.EndObject();
   }
   json.EndArray();
@@ -68,20 +84,20 @@ std::string CsvField(std::string_view text) {
   return quoted + '"';
 }
 
+// One text of a column for a CSV line: numbers as they are, texts quoted where needed.
+std::string CsvText(int number) { return std::to_string(number); }
+std::string CsvText(std::int64_t number) { return std::to_string(number); }
+std::string CsvText(const std::string& text) { return CsvField(text); }
+
 void PrintMapCsv(const ModbusMap& map) {
-  std::string out =
-      "table,row,position,num_byte,start_bit,first_register,last_register,address,object_type,object_instance,"
-      "property,data_type,mnemonic,flags\r\n";
+  std::string out = "table";
+  for (const MapColumn& column : kMapColumns) out += std::string(",") + column.key;
+  out += "\r\n";
   for (const std::vector<MapEntry>* entries : {&map.read, &map.write}) {
     for (const MapEntry& entry : *entries) {
       out += MapTableName(entry.table);
-      for (std::int64_t number : {std::int64_t{entry.row}, entry.position, entry.numByte, entry.startBit,
-                                  entry.firstRegister, entry.lastRegister}) {
-        out += ',' + std::to_string(number);
-      }
-      for (const std::string* text : {&entry.address, &entry.objectType, &entry.instance, &entry.property,
-                                      &entry.dataType, &entry.mnemonic, &entry.flags}) {
-        out += ',' + CsvField(*text);
+      for (const MapColumn& column : kMapColumns) {
+        std::visit([&](auto member) { out += ',' + CsvText(entry.*member); }, column.value);
       }
       out += "\r\n";
     }
