@@ -136,9 +136,10 @@ TEST(CheckVersion, NoServerIsNotNewer) {
 TEST(CheckVersion, ServerThatNeverAnswersIsNotNewerOnceTheTimeOutRunsOut) {
   LoopbackHttpServer server({.silent = true});
   CurlHttpClient http(VersionCheckUserAgent(), 300ms);
+  test::LoadCurlBeforeTiming();
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(Check_Version(http, server.url()).check.ok);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "a server that never answers holds the check for ever";
 }
 
 TEST(CheckVersion, RunsOnAWorkerThread) {

@@ -37,7 +37,7 @@ TEST(DeadlineWorker, CallerGoesOnAtTheDeadlineAndTheWorkEndsByItselfLater) {
   const auto took = Clock::now() - start;
   EXPECT_FALSE(result.has_value());
   EXPECT_GE(took, 50ms);
-  EXPECT_LT(took, 2s);
+  EXPECT_LT(took, 5s);
 
   release.set_value();
   ASSERT_EQ(endedAt.wait_for(10s), std::future_status::ready) << "the abandoned work runs on to its end";

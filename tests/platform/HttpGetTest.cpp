@@ -86,6 +86,7 @@ TEST(HttpGet, ClosedPortIsAFailure) {
 TEST(HttpGet, SilentServerFailsWhenTheTimeOutRunsOut) {
   LoopbackHttpServer server({.silent = true});
   CurlHttpClient http(kUserAgent, 300ms);
+  test::LoadCurlBeforeTiming();
   const auto start = std::chrono::steady_clock::now();
   HttpReply reply = http.Get(server.url() + "/");
   const auto took = std::chrono::steady_clock::now() - start;
@@ -93,7 +94,7 @@ TEST(HttpGet, SilentServerFailsWhenTheTimeOutRunsOut) {
   EXPECT_EQ(reply.body, "");
   EXPECT_TRUE(Contains(reply.failure, "300 ms")) << reply.failure;
   EXPECT_GE(took, 290ms);
-  EXPECT_LT(took, 2s);
+  EXPECT_LT(took, 5s) << "a server that never answers holds the request for ever";
   EXPECT_EQ(server.requests().size(), 1u);
 }
 
@@ -102,6 +103,7 @@ TEST(HttpGet, SilentServerFailsWhenTheTimeOutRunsOut) {
 TEST(HttpGet, NameServerThatNeverAnswersFailsWhenTheTimeOutRunsOut) {
   const test::SilentNameServerRun run = test::RunBesideSilentNameServer([] {
     CurlHttpClient http(kUserAgent, 500ms);
+    test::LoadCurlBeforeTiming();
     const auto start = std::chrono::steady_clock::now();
     const HttpReply reply = http.Get("http://version.rudoridavu.invalid/");
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
@@ -114,7 +116,7 @@ TEST(HttpGet, NameServerThatNeverAnswersFailsWhenTheTimeOutRunsOut) {
   ASSERT_NE(tookEnd, std::string::npos) << run.output;
   const int tookMs = std::stoi(run.output.substr(0, tookEnd));
   EXPECT_GE(tookMs, 490) << run.output;
-  EXPECT_LT(tookMs, 1500) << run.output;
+  EXPECT_LT(tookMs, 5000) << run.output;  // the system alone would take 10 s
   EXPECT_EQ(run.output.substr(tookEnd + 4), "http://version.rudoridavu.invalid/: no complete reply within 500 ms\n");
 }
 

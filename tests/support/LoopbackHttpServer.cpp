@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <chrono>
 #include <stdexcept>
+#include <string>
+
+#include "platform/HttpGet.h"
 
 namespace rudoridavu::test {
 namespace {
@@ -138,6 +141,10 @@ int ClosedLoopbackPort() {
   if (fd < 0) throw std::runtime_error("cannot bind on 127.0.0.1");
   ::close(fd);
   return port;
+}
+
+void LoadCurlBeforeTiming() {
+  CurlHttpClient("LoadCurlBeforeTiming").Get("http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/");
 }
 
 }  // namespace rudoridavu::test

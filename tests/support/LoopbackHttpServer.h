@@ -53,4 +53,9 @@ class LoopbackHttpServer {
 // A loopback port that nobody listens on: a connection to it is refused.
 int ClosedLoopbackPort();
 
+// Loads libcurl with one refused request, so that a test that times a request
+// measures the request and not the library's first load (seconds under a
+// sanitizer on a busy machine).
+void LoadCurlBeforeTiming();
+
 }  // namespace rudoridavu::test
