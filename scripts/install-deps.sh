@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libpugixml-dev libexpat1-dev libcurl4-openssl-dev nlohmann-json3-dev libcli11-dev
+  qt6-translations-l10n  # Qt's own texts (standard dialog buttons) in the languages shipped
   libcurl4  # libcurl.so.4, opened by the version check when it first asks the network
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth

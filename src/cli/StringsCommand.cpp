@@ -1,6 +1,8 @@
 #include "cli/CliCommon.h"
 #include "cli/JsonStream.h"
+#include "i18n/LanguageCheck.h"
 #include "i18n/LanguageFile.h"
+#include "platform/TextFile.h"
 #include "workspace/Workspace.h"
 
 namespace rudoridavu::cli {
@@ -9,9 +11,31 @@ namespace {
 struct StringsOptions {
   std::string appDir;
   std::string language = "English";
+  std::string checkFile;
 };
 
+std::string FileNameOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The translators' check: one report line per finding, then the summary.
+int RunCheck(CliContext& context, const std::string& path) {
+  std::string bytes;
+  std::string error;
+  if (!ReadFileBytes(path, bytes, error)) {
+    PrintError(error);
+    return kFileError;
+  }
+  const std::vector<LanguageFinding> findings = CheckLanguageBytes(bytes);
+  for (const std::string& line : LanguageCheckReport(FileNameOf(path), findings, context.texts)) {
+    std::cout << line << '\n';
+  }
+  return findings.empty() ? kSuccess : kRefused;
+}
+
 int RunStrings(CliContext& context, const StringsOptions& options) {
+  if (!options.checkFile.empty()) return RunCheck(context, options.checkFile);
   std::string languageInEffect = "English";
   if (!options.appDir.empty()) {
     Workspace workspace(options.appDir);
@@ -45,7 +69,12 @@ void AddStringsCommand(CLI::App& app, CliContext& context, std::vector<Command>&
   CLI::App* parser =
       app.add_subcommand("strings", "Print the 3000 UI texts and the added messages as the start-up loads them");
   parser->add_option("--app-dir", options->appDir, "Application folder whose LANGUAGE folder holds the language files");
-  parser->add_option("--language", options->language, "Language to load (default English)");
+  CLI::Option* language = parser->add_option("--language", options->language, "Language to load (default English)");
+  parser
+      ->add_option("--check", options->checkFile,
+                   "Check a language file for translators and report what is untranslated, ignored or misplaced")
+      ->excludes(language)
+      ->excludes("--app-dir");
   commands.push_back({parser, [&context, options] { return RunStrings(context, *options); }});
 }
 

@@ -77,6 +77,32 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::MapOddStart, "MSG_MAP_ODD_START", "Row %1 of the %2 table holds %3 bytes from the odd byte %4."},
     {Msg::MapSizeMismatch, "MSG_MAP_SIZE_MISMATCH",
      "Row %1 of the %2 table has NumByte %3, but its property takes %4 bytes."},
+    {Msg::CheckUntranslated, "MSG_CHECK_UNTRANSLATED", "not translated: the program shows the English \"%1\""},
+    {Msg::CheckNeverShown, "MSG_CHECK_NEVER_SHOWN", "this program never shows slot %1; the line can go"},
+    {Msg::CheckNoEquals, "MSG_CHECK_NO_EQUALS", "no \"=\" on the line, so the program ignores it"},
+    {Msg::CheckIndexNotANumber, "MSG_CHECK_INDEX_NOT_A_NUMBER",
+     "no slot number between \"STR\" and the blank before \"=\", so the program ignores the line"},
+    {Msg::CheckIndexOutOfRange, "MSG_CHECK_INDEX_OUT_OF_RANGE",
+     "slot %1 is outside %2 to %3, so the program ignores the line"},
+    {Msg::CheckIndexLostDigit, "MSG_CHECK_INDEX_LOST_DIGIT",
+     "no blank before \"=\": the program drops the last digit of the number and sets slot %1; write \"%2 = "
+     "...\""},
+    {Msg::CheckUnknownMessageKey, "MSG_CHECK_UNKNOWN_MESSAGE_KEY",
+     "no message of this program has this key, so the program ignores the line"},
+    {Msg::CheckEmptyText, "MSG_CHECK_EMPTY_TEXT",
+     "no text after \"=\" (a remark does not count), so the English text stays; write \"%1%1\" for an "
+     "empty text"},
+    {Msg::CheckWrongCase, "MSG_CHECK_WRONG_CASE",
+     "the program reads only lines that begin with \"STR\" or \"MSG_\" in capitals, so it ignores this one"},
+    {Msg::CheckOuterBlanks, "MSG_CHECK_OUTER_BLANKS",
+     "the English \"%1\" begins or ends with a blank that a value is joined to, but the program trims the "
+     "translation; quote it with pilcrows: %2"},
+    {Msg::CheckSetTwice, "MSG_CHECK_SET_TWICE", "already set on line %1; this later line wins"},
+    {Msg::CheckTextAfterPilcrow, "MSG_CHECK_TEXT_AFTER_PILCROW",
+     "the text ends at its closing pilcrow, so the program drops \"%1\" after it"},
+    {Msg::CheckComplete, "MSG_CHECK_COMPLETE", "%1: complete, nothing to report"},
+    {Msg::CheckFindingsOne, "MSG_CHECK_FINDINGS_ONE", "%1: 1 thing to report"},
+    {Msg::CheckFindingsMany, "MSG_CHECK_FINDINGS_MANY", "%1: %2 things to report"},
 }};
 
 constexpr bool InMsgOrder() {

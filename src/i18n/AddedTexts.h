@@ -66,6 +66,21 @@ enum class Msg {
   MapUnplaceable,
   MapOddStart,
   MapSizeMismatch,
+  CheckUntranslated,
+  CheckNeverShown,
+  CheckNoEquals,
+  CheckIndexNotANumber,
+  CheckIndexOutOfRange,
+  CheckIndexLostDigit,
+  CheckUnknownMessageKey,
+  CheckEmptyText,
+  CheckWrongCase,
+  CheckOuterBlanks,
+  CheckSetTwice,
+  CheckTextAfterPilcrow,
+  CheckComplete,
+  CheckFindingsOne,
+  CheckFindingsMany,
   kCount
 };
 

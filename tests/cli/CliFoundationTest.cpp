@@ -151,3 +151,29 @@ TEST(CliSettings, MissingAppFolderIsAFileError) {
 
 }  // namespace
 }  // namespace rudoridavu
+
+namespace rudoridavu {
+namespace {
+
+TEST(CliStrings, CheckReportsALanguageFileForTranslators) {
+  test::TempFolder folder;
+  test::WriteFile(folder / "Deutsch.lng", "\xEF\xBB\xBF; Deutsch\r\nSTR13 = Optionen\r\nSTR12=Information\r\n");
+  test::CliRun run = test::RunCli({"strings", "--check", folder / "Deutsch.lng"});
+  EXPECT_EQ(run.exitCode, 1) << run.err;
+  EXPECT_EQ(run.out.rfind("Deutsch.lng:3: STR12: no blank before \"=\"", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("\nDeutsch.lng: STR0: not translated"), std::string::npos);
+  EXPECT_NE(run.out.find(" things to report\n"), std::string::npos);
+
+  test::CliRun english =
+      test::RunCli({"strings", "--check", std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE/English.lng"});
+  EXPECT_EQ(english.exitCode, 0) << english.out;
+  EXPECT_EQ(english.out, "English.lng: complete, nothing to report\n");
+
+  test::CliRun missing = test::RunCli({"strings", "--check", folder / "none.lng"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("none.lng"), std::string::npos);
+  EXPECT_EQ(test::RunCli({"strings", "--check", folder / "Deutsch.lng", "--language", "Deutsch"}).exitCode, 64);
+}
+
+}  // namespace
+}  // namespace rudoridavu

@@ -256,6 +256,11 @@ TEST(ShippedLanguageFiles, EnglishRepeatsTheDefaultsSlotForSlot) {
   std::string error;
   ASSERT_TRUE(LoadLanguageFile(loaded, std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE/English.lng", error));
   EXPECT_EQ(loaded.Texts(), defaults.Texts());
+  // It names every added message too, so that a translator who copies it sees them all.
+  StringTable blank;
+  for (const AddedText& message : AddedTexts()) blank.Set(message.id, "");
+  ASSERT_TRUE(LoadLanguageFile(blank, std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE/English.lng", error));
+  for (const AddedText& message : AddedTexts()) EXPECT_EQ(blank[message.id], message.english) << message.key;
 }
 
 TEST(ShippedLanguageFiles, ItalianTranslatesTheMainWindowAndKeepsBlanks) {
