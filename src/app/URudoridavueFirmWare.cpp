@@ -73,6 +73,7 @@ TFRudoridavueFirmWare::TFRudoridavueFirmWare(Workspace& workspace, StringTable& 
   Timer_Update->setInterval(kFirstCheckMs);
   connect(Timer_Update, &QTimer::timeout, this, &TFRudoridavueFirmWare::Timer_UpdateTimer);
   SwitchUpdateTimer();
+  qtTranslation_.Follow(texts_.Language());
   Set_Lang();
 }
 
@@ -231,6 +232,7 @@ void TFRudoridavueFirmWare::Update_Device() {
 }
 
 void TFRudoridavueFirmWare::Change_Language() {
+  qtTranslation_.Follow(texts_.Language());
   for (ui::LanguageAware* window : windows_.languageOrder) window->Set_Lang();
 }
 

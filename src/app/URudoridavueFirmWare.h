@@ -11,6 +11,7 @@
 #include "platform/ProgramStart.h"
 #include "ui/LanguageAware.h"
 #include "ui/LightButton.h"
+#include "ui/QtTranslation.h"
 #include "ui/TitlePanel.h"
 #include "workspace/Workspace.h"
 
@@ -58,6 +59,7 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
   void Open_Project();
   void Create_New_Project();
   void Update_Device();
+  // Every window takes its texts from the table again, and Qt's own texts follow its language.
   void Change_Language();
   // Starts the program and waits for it (at most 150 s) while the windows keep painting. A program
   // still running after the wait is kept until it ends.
@@ -110,6 +112,7 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
   ProgramWait programLeftRunning_;
   bool timerFired_ = false;
   VersionCheckRunner versionCheck_;
+  ui::QtTranslation qtTranslation_;
 };
 
 }  // namespace rudoridavu

@@ -53,6 +53,8 @@ FileLoad LoadLanguage(StringTable& table, const std::string& languageDir, std::s
     if (!FileExists(path)) return result;
   }
   result.state = LoadLanguageFile(table, path, result.error) ? FileState::Loaded : FileState::Failed;
+  // A file that failed half-way still gave the table its first texts.
+  table.SetLanguage(languageName);
   return result;
 }
 

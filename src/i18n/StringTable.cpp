@@ -9,6 +9,7 @@ void StringTable::LoadDefaultTexts() {
   texts_ = defaults;
   size_ = kSlotCount;
   added_ = EnglishAddedTexts();
+  language_ = "English";
 }
 
 std::array<std::string, kAddedTextCount> StringTable::EnglishAddedTexts() {

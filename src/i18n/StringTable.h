@@ -34,12 +34,17 @@ class StringTable {
 
   const std::vector<std::string>& Texts() const { return texts_; }
 
+  // The language whose file the table was last loaded from: "English" for the defaults.
+  const std::string& Language() const { return language_; }
+  void SetLanguage(std::string language) { language_ = std::move(language); }
+
  private:
   static std::array<std::string, kAddedTextCount> EnglishAddedTexts();
 
   std::vector<std::string> texts_;
   std::array<std::string, kAddedTextCount> added_ = EnglishAddedTexts();
   int size_ = 0;
+  std::string language_ = "English";
 };
 
 }  // namespace rudoridavu

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/UApplicationWindows.h"
+#include "app/USoftOptions.h"
+#include "i18n/LanguageFile.h"
 #include "uisupport/WindowTest.h"
 
 namespace rudoridavu {
@@ -59,6 +61,32 @@ TEST_F(StartUpNotices, MalformedSettingsFileIsReportedOverTheMainWindow) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(kinds[0], ui::MessageKind::Warning);
   EXPECT_TRUE(messages[0].contains(QString::fromStdString(app / "Rudoridavu.xml.bad"))) << messages[0].toStdString();
+}
+
+QString StandardYesText() {
+  QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+  return box.button(QMessageBox::Yes)->text();
+}
+
+// The standard dialogs' own buttons speak the chosen language, and switch with it.
+TEST_F(StartUpNotices, StandardButtonsFollowTheLanguage) {
+  test::WriteFile(app / "LANGUAGE/English.lng", "STR0 = Begin\n");
+  test::WriteFile(app / "LANGUAGE/Deutsch.lng", "STR0 = Anfang\n");
+  std::string language = "Deutsch";
+  LoadLanguage(texts, workspace.LanguageDir, language);
+  windows.reset();
+  windows = std::make_unique<ApplicationWindows>(workspace, texts, MainWindowServices{});
+  EXPECT_EQ(StandardYesText().remove('&'), "Ja");
+
+  TFSoftOptions* options = windows->Windows().softOptions;
+  options->show();
+  QTest::mouseClick(options->findChild<QWidget*>("L_L2"), Qt::LeftButton);  // English, after Deutsch
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(texts[0], "Begin");
+  EXPECT_EQ(StandardYesText(), "&Yes");
+
+  windows.reset();
+  EXPECT_EQ(StandardYesText(), "&Yes") << "a closed program leaves no translation behind";
 }
 
 }  // namespace

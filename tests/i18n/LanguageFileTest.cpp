@@ -4,6 +4,7 @@
 #include <string>
 
 #include "i18n/AddedTexts.h"
+#include "i18n/LanguageCodes.h"
 #include "i18n/LanguageFile.h"
 #include "support/TempFolder.h"
 
@@ -212,6 +213,35 @@ TEST_F(LanguageLoad, MissingLanguageFallsBackToEnglishFile) {
   LoadLanguage(table, folder.path(), name);
   EXPECT_EQ(name, "English");
   EXPECT_EQ(table[0], "Start");
+}
+
+// The table knows which language it holds, so that Qt's own texts can follow it.
+TEST_F(LanguageLoad, TableKnowsTheLanguageInEffect) {
+  Write("English", "STR0 = Start");
+  Write("Deutsch", "STR0 = Anfang");
+  std::string name = "Deutsch";
+  LoadLanguage(table, folder.path(), name);
+  EXPECT_EQ(table.Language(), "Deutsch");
+  name = "Klingon";
+  LoadLanguage(table, folder.path(), name);
+  EXPECT_EQ(table.Language(), "English");
+  name = "Deutsch";
+  LoadLanguage(table, folder.path(), name);
+  table.LoadDefaultTexts();
+  EXPECT_EQ(table.Language(), "English");
+}
+
+TEST(LanguageCodes, ShippedLanguagesHaveTheirLocaleCode) {
+  EXPECT_EQ(LocaleCodeOf("English"), "");
+  EXPECT_EQ(LocaleCodeOf("Italiano"), "it");
+  EXPECT_EQ(LocaleCodeOf("deutsch"), "de");
+  EXPECT_EQ(LocaleCodeOf("Fran\xC3\xA7"
+                         "ais"),
+            "fr");
+  EXPECT_EQ(LocaleCodeOf("ESPA\xC3\xB1"
+                         "OL"),
+            "es");
+  EXPECT_EQ(LocaleCodeOf("Klingon"), "");
 }
 
 TEST_F(LanguageLoad, MissingEnglishFileLeavesTheDefaults) {
