@@ -156,6 +156,8 @@ void TFImportEDEFile::FormShow() {
   Melcohit = read.Melcohit;
   fileObjects_ = std::move(read.List_EDE_Var);
   devices_ = std::move(read.devices);
+  deviceChoices_.clear();
+  shownDevice_ = -1;
   ShowDeviceChoice();
   CB_DeviceChange(0);
   if (read.load.state != FileState::Loaded) {
@@ -186,12 +188,18 @@ void TFImportEDEFile::ShowDeviceChoice() {
 }
 
 void TFImportEDEFile::CB_DeviceChange(int index) {
-  // Another device starts from its objects' first choices: only one device is imported.
-  if (devices_.size() >= 2 && index >= 0 && index < int(devices_.size())) {
-    List_EDE_Var = KeepEdeDeviceObjects(fileObjects_, devices_[index].instance);
-  } else {
+  if (devices_.size() < 2 || index < 0 || index >= int(devices_.size())) {
     List_EDE_Var = fileObjects_;
+    Redraw();
+    return;
   }
+  // Only the device shown is imported, but the ticks of one left for another
+  // wait for the user's return.
+  if (shownDevice_ >= 0) deviceChoices_.insert_or_assign(shownDevice_, List_EDE_Var);
+  shownDevice_ = index;
+  const auto kept = deviceChoices_.find(index);
+  List_EDE_Var =
+      kept != deviceChoices_.end() ? kept->second : KeepEdeDeviceObjects(fileObjects_, devices_[index].instance);
   Redraw();
 }
 
