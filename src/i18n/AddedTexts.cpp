@@ -77,6 +77,8 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::MapOddStart, "MSG_MAP_ODD_START", "Row %1 of the %2 table holds %3 bytes from the odd byte %4."},
     {Msg::MapSizeMismatch, "MSG_MAP_SIZE_MISMATCH",
      "Row %1 of the %2 table has NumByte %3, but its property takes %4 bytes."},
+    {Msg::ModbusPortNoBACnetPort, "MSG_MODBUS_PORT_NO_BACNET_PORT",
+     "Error Modbus TCP Slave!! Port must be between 0 and 65535, and different from 10000"},
 }};
 
 constexpr bool InMsgOrder() {

@@ -66,6 +66,7 @@ enum class Msg {
   MapUnplaceable,
   MapOddStart,
   MapSizeMismatch,
+  ModbusPortNoBACnetPort,
   kCount
 };
 
