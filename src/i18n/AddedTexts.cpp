@@ -79,6 +79,8 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
      "Row %1 of the %2 table has NumByte %3, but its property takes %4 bytes."},
     {Msg::ModbusPortNoBACnetPort, "MSG_MODBUS_PORT_NO_BACNET_PORT",
      "Error Modbus TCP Slave!! Port must be between 0 and 65535, and different from 10000"},
+    {Msg::EdeReadSwapColumn, "MSG_EDE_READ_SWAP_COLUMN", "Read Swap"},
+    {Msg::EdeWriteSwapColumn, "MSG_EDE_WRITE_SWAP_COLUMN", "Write Swap"},
 }};
 
 constexpr bool InMsgOrder() {

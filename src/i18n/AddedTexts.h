@@ -67,6 +67,8 @@ enum class Msg {
   MapOddStart,
   MapSizeMismatch,
   ModbusPortNoBACnetPort,
+  EdeReadSwapColumn,
+  EdeWriteSwapColumn,
   kCount
 };
 
