@@ -60,6 +60,29 @@ std::string_view NextQuotedEdeFieldIn(std::string_view& rest, char separator, Ed
   return texts.Keep(NextEdeFieldView(rest, separator, unquoted));
 }
 
+bool EdeQuoteOpenAtEnd(std::string_view text, char separator, bool openAtStart) {
+  bool open = openAtStart || text.starts_with(kQuote);
+  std::size_t at = open && !openAtStart ? 1 : 0;
+  while (true) {
+    if (open) {
+      const std::size_t quote = text.find(kQuote, at);
+      if (quote == std::string_view::npos) return true;
+      at = quote + 1;
+      if (at < text.size() && text[at] == kQuote) {
+        ++at;  // a doubled quote stands for one, inside the field
+        continue;
+      }
+      open = false;
+    }
+    // Outside quotes: on to the next field, which is quoted when it starts with a quote.
+    const std::size_t next = text.find(separator, at);
+    if (next == std::string_view::npos) return false;
+    at = next + 1;
+    open = at < text.size() && text[at] == kQuote;
+    if (open) ++at;
+  }
+}
+
 std::string NextEdeField(std::string_view& rest, char separator) {
   std::string buffer;
   return std::string(NextEdeFieldView(rest, separator, buffer));

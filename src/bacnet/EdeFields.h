@@ -35,6 +35,11 @@ inline std::string_view NextEdeFieldIn(std::string_view& rest, char separator, E
   return text;
 }
 
+// Whether a quoted field is still open at the end of text: text is a line, or
+// the next line of one whose quoted field was open at its end (openAtStart).
+// A quoted field may hold line breaks: the record then goes on on the next line.
+bool EdeQuoteOpenAtEnd(std::string_view text, char separator, bool openAtStart);
+
 // The field at column (counting from 0) as NextEdeField splits the line;
 // nullopt when the line ends before it.
 std::optional<std::string> EdeFieldAt(std::string_view line, char separator, std::size_t column);

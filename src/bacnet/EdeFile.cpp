@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "bacnet/EdeColumns.h"
+#include "bacnet/EdeFields.h"
 #include "bacnet/EdeMelcohit.h"
 #include "bacnet/EdeObjectRules.h"
 #include "i18n/AddedTexts.h"
@@ -41,6 +42,66 @@ std::vector<std::string_view> LineViews(std::string_view text) {
     text.remove_prefix(end + (crLf ? 2 : 1));
   }
   return lines;
+}
+
+// A quoted field may hold line breaks, as spreadsheet programs write it: a data
+// line whose quoted field is open at its end goes on over the lines up to the
+// one that closes it, and becomes one line in their place (the lines it took
+// read empty). A quote that never closes joins nothing: its field ends with its
+// line. Returns the lines that were joined.
+std::vector<std::size_t> JoinQuotedLineBreaks(std::vector<std::string_view>& lines, std::size_t first, char separator) {
+  std::vector<std::size_t> joined;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (!EdeQuoteOpenAtEnd(lines[i], separator, false)) continue;
+    std::size_t last = i + 1;
+    while (last < lines.size() && EdeQuoteOpenAtEnd(lines[last], separator, true)) ++last;
+    if (last == lines.size()) break;  // no later line closes it, nor any quote opened after it
+    const char* start = lines[i].data();
+    lines[i] = std::string_view(start, static_cast<std::size_t>(lines[last].data() + lines[last].size() - start));
+    for (std::size_t k = i + 1; k <= last; ++k) lines[k] = {};
+    joined.push_back(i);
+    i = last;
+  }
+  return joined;
+}
+
+// The texts of a record, which in a joined line may hold the line breaks of its quoted fields.
+constexpr std::string_view TBACnet_Var::*kObjectTexts[] = {
+    &TBACnet_Var::keyname,
+    &TBACnet_Var::object_name,
+    &TBACnet_Var::description,
+    &TBACnet_Var::present_value_default,
+    &TBACnet_Var::min_present_value,
+    &TBACnet_Var::max_present_value,
+    &TBACnet_Var::hi_limit,
+    &TBACnet_Var::low_limit,
+    &TBACnet_Var::stete_text_reference,
+    &TBACnet_Var::unit_code,
+    &TBACnet_Var::vendor_specific_address,
+    &TBACnet_Var::PositionRead,
+    &TBACnet_Var::StartBitRead,
+    &TBACnet_Var::PositionWrite,
+    &TBACnet_Var::StartBitWrite,
+    &TBACnet_Var::PollTimeRead,
+    &TBACnet_Var::PollTimeWrite,
+    &TBACnet_Var::Priority,
+    &TBACnet_Var::IP_Address,
+};
+
+// A grid cell, the mnemonic and the tables file hold one line: each line break
+// (CR LF, LF or CR) in a field reads as one blank.
+void BlankLineBreaks(TBACnet_Var& object, EdeTexts& texts) {
+  for (std::string_view TBACnet_Var::*member : kObjectTexts) {
+    std::string_view& field = object.*member;
+    if (field.find_first_of("\r\n") == std::string_view::npos) continue;
+    std::string oneLine;
+    for (std::size_t k = 0; k < field.size(); ++k) {
+      const bool crLf = field[k] == '\r' && k + 1 < field.size() && field[k + 1] == '\n';
+      if (crLf) ++k;
+      oneLine.push_back(field[k] == '\r' || field[k] == '\n' ? ' ' : field[k]);
+    }
+    field = texts.Keep(oneLine);
+  }
 }
 
 // The data lines that are not blank: those that may be listed.
@@ -98,7 +159,7 @@ EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
 }
 
 // Lists the objects of lines that view the text of texts, which the objects then keep.
-EdeFileRead ReadKeptLines(std::span<const std::string_view> lines, std::shared_ptr<EdeTexts> texts,
+EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<EdeTexts> texts,
                           std::size_t memoryBudget) {
   EdeFileRead read;
   read.Melcohit = IsMelcohitEDE(lines);
@@ -106,6 +167,11 @@ EdeFileRead ReadKeptLines(std::span<const std::string_view> lines, std::shared_p
   read.titleLineFound = data.found;
   read.separator = data.separator;
   if (!data.found) return read;
+  constexpr char kQuote = '"';
+  // The Melcohit reading cuts its first columns at every separator, quotes or not.
+  const bool mayJoin = !read.Melcohit && texts->Text().find(kQuote) != std::string_view::npos;
+  const std::vector<std::size_t> joined =
+      mayJoin ? JoinQuotedLineBreaks(lines, data.first, data.separator) : std::vector<std::size_t>();
   const EdeLineReader reader(data.separator, data.layout, read.Melcohit);
   const std::vector<std::size_t> candidates = NonBlankLines(lines, data.first);
   // Only when the candidates together might not fit are the listed ones
@@ -126,9 +192,14 @@ EdeFileRead ReadKeptLines(std::span<const std::string_view> lines, std::shared_p
   std::vector<TBACnet_Var> objects;
   objects.reserve(capacity);
   PreferLargePages(objects.data(), capacity * sizeof(TBACnet_Var));
+  auto nextJoined = joined.begin();
   for (std::size_t i : candidates) {
     TBACnet_Var& object = objects.emplace_back();
     reader.Read(lines[i], *texts, object);
+    if (nextJoined != joined.end() && *nextJoined == i) {
+      ++nextJoined;
+      BlankLineBreaks(object, *texts);
+    }
     if (object.object_type == kDeviceObjectType) {
       deviceNames.try_emplace(object.device_obj_instance, object.object_name);
     }
@@ -146,8 +217,8 @@ EdeFileRead ReadKeptLines(std::span<const std::string_view> lines, std::shared_p
 
 EdeFileRead ReadEdeText(DecodedText text, const std::string& name) {
   auto texts = std::make_shared<EdeTexts>(std::move(text.utf8));
-  const std::vector<std::string_view> lines = LineViews(texts->Text());
-  return NamedShortage(ReadKeptLines(lines, std::move(texts), ListingBudget()), name);
+  std::vector<std::string_view> lines = LineViews(texts->Text());
+  return NamedShortage(ReadKeptLines(std::move(lines), std::move(texts), ListingBudget()), name);
 }
 
 // Decoding and listing may each ask for more memory than there is (a file of
@@ -187,7 +258,7 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t me
     kept.push_back(texts->Text().substr(at, line.size()));
     at += line.size() + 1;
   }
-  return ReadKeptLines(kept, std::move(texts), memoryBudget);
+  return ReadKeptLines(std::move(kept), std::move(texts), memoryBudget);
 }
 
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {

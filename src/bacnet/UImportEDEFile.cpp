@@ -33,9 +33,8 @@ constexpr int kClientHeight = 337;
 constexpr int kRowNumberSlot = 704;
 
 struct PreviewColumn {
-  int slot;                  // 0: the header is an added text, or fixed
+  int slot;                  // 0: the header is an added text
   std::optional<Msg> added;  // the header's added text
-  const char* fixedHeader;
   std::string P::*field;
   CellEditor editor;
   int width;
@@ -43,18 +42,18 @@ struct PreviewColumn {
 };
 
 const PreviewColumn kPreviewColumns[] = {
-    {705, {}, "", &P::Import, CellEditor::CheckBox, 50, EdeFlag::Import},
-    {706, {}, "", &P::Read, CellEditor::CheckBox, 40, EdeFlag::Read},
-    {707, {}, "", &P::Write, CellEditor::CheckBox, 40, EdeFlag::Write},
-    {708, {}, "", &P::Name, CellEditor::None, 130, std::nullopt},
-    {709, {}, "", &P::ObjectType, CellEditor::None, 85, std::nullopt},
-    {710, {}, "", &P::Instance, CellEditor::None, 60, std::nullopt},
-    {0, Msg::EdeDeviceColumn, "", &P::Device, CellEditor::None, 70, std::nullopt},
-    {711, {}, "", &P::Description, CellEditor::None, 130, std::nullopt},
-    {0, Msg::EdeUnitColumn, "", &P::Unit, CellEditor::None, 140, std::nullopt},
-    {712, {}, "", &P::Commandable, CellEditor::ReadOnlyCheckBox, 90, std::nullopt},
-    {0, {}, "Read Swap", &P::ReadSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Read},
-    {0, {}, "Write Swap", &P::WriteSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Write},
+    {705, {}, &P::Import, CellEditor::CheckBox, 50, EdeFlag::Import},
+    {706, {}, &P::Read, CellEditor::CheckBox, 40, EdeFlag::Read},
+    {707, {}, &P::Write, CellEditor::CheckBox, 40, EdeFlag::Write},
+    {708, {}, &P::Name, CellEditor::None, 130, std::nullopt},
+    {709, {}, &P::ObjectType, CellEditor::None, 85, std::nullopt},
+    {710, {}, &P::Instance, CellEditor::None, 60, std::nullopt},
+    {0, Msg::EdeDeviceColumn, &P::Device, CellEditor::None, 70, std::nullopt},
+    {711, {}, &P::Description, CellEditor::None, 130, std::nullopt},
+    {0, Msg::EdeUnitColumn, &P::Unit, CellEditor::None, 140, std::nullopt},
+    {712, {}, &P::Commandable, CellEditor::ReadOnlyCheckBox, 90, std::nullopt},
+    {0, Msg::EdeReadSwapColumn, &P::ReadSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Read},
+    {0, Msg::EdeWriteSwapColumn, &P::WriteSwap, CellEditor::CheckBox, 75, EdeFlag::Swap_Write},
 };
 
 // The flag a check box of the column sets; none for a column without check boxes, or past the last.
@@ -109,8 +108,7 @@ TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
 
   std::vector<ui::GridColumn<EdePreviewRow>> columns;
   for (const PreviewColumn& c : kPreviewColumns) {
-    columns.push_back(
-        {.header = c.fixedHeader, .field = c.field, .editor = c.editor, .items = {}, .width = c.width, .hint = {}});
+    columns.push_back({.header = "", .field = c.field, .editor = c.editor, .items = {}, .width = c.width, .hint = {}});
   }
   preview_ = Show_Data_in_Grid({});
   SG_EDE->SetRows(preview_, std::move(columns));
@@ -156,6 +154,8 @@ void TFImportEDEFile::FormShow() {
   Melcohit = read.Melcohit;
   fileObjects_ = std::move(read.List_EDE_Var);
   devices_ = std::move(read.devices);
+  deviceChoices_.clear();
+  shownDevice_ = -1;
   ShowDeviceChoice();
   CB_DeviceChange(0);
   if (read.load.state != FileState::Loaded) {
@@ -186,12 +186,18 @@ void TFImportEDEFile::ShowDeviceChoice() {
 }
 
 void TFImportEDEFile::CB_DeviceChange(int index) {
-  // Another device starts from its objects' first choices: only one device is imported.
-  if (devices_.size() >= 2 && index >= 0 && index < int(devices_.size())) {
-    List_EDE_Var = KeepEdeDeviceObjects(fileObjects_, devices_[index].instance);
-  } else {
+  if (devices_.size() < 2 || index < 0 || index >= int(devices_.size())) {
     List_EDE_Var = fileObjects_;
+    Redraw();
+    return;
   }
+  // Only the device shown is imported, but the ticks of one left for another
+  // wait for the user's return.
+  if (shownDevice_ >= 0) deviceChoices_.insert_or_assign(shownDevice_, List_EDE_Var);
+  shownDevice_ = index;
+  const auto kept = deviceChoices_.find(index);
+  List_EDE_Var =
+      kept != deviceChoices_.end() ? kept->second : KeepEdeDeviceObjects(fileObjects_, devices_[index].instance);
   Redraw();
 }
 

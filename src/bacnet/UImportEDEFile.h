@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -78,6 +80,10 @@ class TFImportEDEFile : public QDialog {
   const StringTable& texts_;
   std::vector<EdePreviewRow> preview_;
   EdeObjects fileObjects_;  // every listed object of the file, whatever its device
+  // The choices made for each device shown, by its place in the device box: going
+  // back to a device finds its ticks as they were left.
+  std::map<int, EdeObjects> deviceChoices_;
+  int shownDevice_ = -1;
   std::vector<EdeDevice> devices_;
 };
 

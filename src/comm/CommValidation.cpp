@@ -111,17 +111,12 @@ std::optional<CheckFault> FirstFault(const std::vector<Check>& checks, const Com
   return std::nullopt;
 }
 
-// Message 501 names the BACnet/IP port the Modbus port must differ from. With
-// MS/TP there is none, so the message ends at the last condition instead.
-std::string ModbusPortMessage(const std::string& text, std::optional<std::int64_t> bacnetPort) {
-  if (bacnetPort) return text + std::to_string(*bacnetPort);
-  std::string message = text;
-  while (!message.empty() && message.back() == ' ') message.pop_back();
-  constexpr std::string_view kJoin = " and";
-  if (message.size() >= kJoin.size() && message.compare(message.size() - kJoin.size(), kJoin.size(), kJoin) == 0) {
-    message.resize(message.size() - kJoin.size());
-  }
-  return message;
+// Message 501 ends where the BACnet/IP port the Modbus port must differ from
+// is joined in. With MS/TP there is none, and a message of its own ends the
+// sentence at the last condition, as each language words it.
+std::string ModbusPortMessage(const StringTable& texts, std::optional<std::int64_t> bacnetPort) {
+  if (bacnetPort) return texts[kModbusPortSlot] + std::to_string(*bacnetPort);
+  return texts[Msg::ModbusPortNoBACnetPort];
 }
 
 }  // namespace
@@ -149,7 +144,7 @@ std::optional<CheckFault> Controllo_Dati(const CommunicationParameters& paramete
   const std::int64_t port = NumberOf(parameters, Modbus_TCP_Slave_Port);
   const bool portOk = port >= kPortRange.lowest && port <= kPortRange.highest && port != kForbiddenPort &&
                       (!bacnetPort || port != *bacnetPort);
-  if (!portOk) return CheckFault{kModbusPortSlot, ModbusPortMessage(texts[kModbusPortSlot], bacnetPort)};
+  if (!portOk) return CheckFault{kModbusPortSlot, ModbusPortMessage(texts, bacnetPort)};
   return std::nullopt;
 }
 

@@ -134,6 +134,14 @@ TEST_F(EdeFile, SkipsBlankLinesAndLinesWithoutAType) {
   EXPECT_EQ(NamesOf(read), (std::vector<std::string>{"AI_1", "AI_2"}));
 }
 
+TEST_F(EdeFile, AQuoteThatNeverClosesJoinsNoLines) {
+  const std::vector<std::string> data = {StandardLine("AI_1", "0", "1"), "k;1;\"Open name;0;2;;",
+                                         StandardLine("AI_3", "0", "3")};
+  const EdeFileRead read = LoadLines(EdeFileLines(data));
+  EXPECT_EQ(NamesOf(read), (std::vector<std::string>{"AI_1", "AI_3"}))
+      << "the open field ends with its line, whose type then reads as no number";
+}
+
 // Columns 0..10 of a Melcohit line and its columns 11..23.
 std::string MelcohitLine(const std::string& name, const std::string& type, const std::string& settable,
                          const std::string& swapRead, const std::string& address) {

@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                     VariantCase{"HashBeforeEveryHeaderKey", "variants/hash-keys.csv", ';', kPlant},
                     VariantCase{"Utf8WithoutMarkAndTabs", "variants/utf8-tabs.csv", '\t',
                                 PlantWith({{"Raumtemperatur \u00B0C", 0, 1, "Au\u00DFenf\u00FChler S\u00FCd", false}})},
-                    VariantCase{"TrailingSeparatorOnEveryLine", "variants/trailing-separator.csv", ',', kPlant}),
+                    VariantCase{"TrailingSeparatorOnEveryLine", "variants/trailing-separator.csv", ',', kPlant},
+                    VariantCase{"QuotedFieldsOverLineBreaks", "variants/line-breaks.csv", ';',
+                                PlantWith({kPlant[0], kPlant[1], {"Fan_Status", 3, 7, "Fan  running \"on\"", false}})}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

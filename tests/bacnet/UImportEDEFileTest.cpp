@@ -131,6 +131,30 @@ TEST_F(ImportWindow, AFileOfTwoDevicesListsAndImportsTheObjectsOfTheDeviceChosen
   EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(ImportWindow, ADeviceShownAgainKeepsTheTicksItWasLeftWith) {
+  window->EDE_File = std::string(RUDORIDAVU_FIXTURES) + "/ede/two_devices.csv";
+  Show();
+  ClickCheck(0, kImport);
+  ASSERT_EQ(Column(kImport), "NYY");
+
+  window->CB_Device->setFocus();
+  QTest::keyClick(window->CB_Device, Qt::Key_Down);
+  EXPECT_EQ(Column(kImport), "YYY") << "the other device starts from its first choices";
+  ClickCheck(1, kRead);
+  QTest::keyClick(window->CB_Device, Qt::Key_Up);
+  EXPECT_EQ(Column(kName), "Flow_TempBurnerOutdoor");
+  EXPECT_EQ(Column(kImport), "NYY");
+  QTest::keyClick(window->CB_Device, Qt::Key_Down);
+  EXPECT_EQ(Column(kRead), "YNY");
+
+  // A new showing reads the file afresh.
+  window->hide();
+  Show();
+  EXPECT_EQ(Column(kImport), "YYY");
+  QTest::keyClick(window->CB_Device, Qt::Key_Down);
+  EXPECT_EQ(Column(kRead), "YYY");
+}
+
 TEST_F(ImportWindow, WriteTickOfAnObjectOnlyReadIsRefused) {
   Show();
   ClickCheck(kFanStatus, kWrite);

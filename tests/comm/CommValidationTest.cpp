@@ -128,6 +128,16 @@ TEST_F(CommMessages, TextsComeFromTheCurrentLanguage) {
   EXPECT_EQ(Controllo_Dati(parameters, texts)->text, "Porta BACnet non valida");
 }
 
+TEST_F(CommMessages, TheModbusPortMessageWithoutABACnetPortIsTheLanguagesOwn) {
+  texts.Set(501, "Errore Modbus TCP Slave!! La porta deve essere diversa da 10000 e dalla porta BACnet ");
+  texts.Set(Msg::ModbusPortNoBACnetPort, "Errore Modbus TCP Slave!! La porta deve essere diversa da 10000");
+  parameters[Modbus_TCP_Slave_Port] = "10000";
+  EXPECT_EQ(Controllo_Dati(parameters, texts)->text,
+            "Errore Modbus TCP Slave!! La porta deve essere diversa da 10000 e dalla porta BACnet 47808");
+  parameters[BACnet_Master_Type] = "1";
+  EXPECT_EQ(Controllo_Dati(parameters, texts)->text, "Errore Modbus TCP Slave!! La porta deve essere diversa da 10000");
+}
+
 TEST(DeviceName, TrueMeansNotValid) {
   EXPECT_FALSE(Check_Device_Name(""));
   EXPECT_FALSE(Check_Device_Name("abcxyz0189"));

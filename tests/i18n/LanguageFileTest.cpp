@@ -293,7 +293,7 @@ TEST(ShippedLanguageFiles, EnglishRepeatsTheDefaultsSlotForSlot) {
   for (const AddedText& message : AddedTexts()) EXPECT_EQ(blank[message.id], message.english) << message.key;
 }
 
-TEST(ShippedLanguageFiles, ItalianTranslatesTheMainWindowAndKeepsBlanks) {
+TEST(ShippedLanguageFiles, ItalianTranslatesEveryWindowAndKeepsBlanks) {
   StringTable table;
   std::string name = "Italiano";
   LoadLanguage(table, std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE", name);
@@ -301,7 +301,7 @@ TEST(ShippedLanguageFiles, ItalianTranslatesTheMainWindowAndKeepsBlanks) {
   EXPECT_EQ(table[0], "Inizio");
   EXPECT_EQ(table[9], "Nessuna configurazione aperta ");
   EXPECT_EQ(table[306], " / ");
-  EXPECT_EQ(table[437], "Error BACnet!! PORT must be between 0 and 65535 and different from 10000");
+  EXPECT_EQ(table[437], "Errore BACnet!! La porta deve essere compresa tra 0 e 65535 e diversa da 10000");
 }
 
 }  // namespace
