@@ -13,6 +13,7 @@
 #include "app/VersionCheck.h"
 #include "compiler/CompileProject.h"
 #include "ui/Dialogs.h"
+#include "ui/TextFit.h"
 #include "ui/UiStyle.h"
 #include "workspace/ConfigurationProjects.h"
 
@@ -25,6 +26,12 @@ constexpr int kFirstCheckMs = 60000;
 constexpr int kLaterChecksMs = 7200000;
 constexpr int kProjectNotValidSlot = 18;
 constexpr int kNewVersionSlot = 19;
+// The steps' names stand at 16, their buttons from 80, 170 wide, Open 8 beside New.
+constexpr int kStepNameLeft = 16;
+constexpr int kStepColumnLeft = 80;
+constexpr int kStepButtonWidth = 170;
+constexpr int kStepButtonGap = 8;
+constexpr int kNameIndent = 7;  // the configuration's name inside its frame
 
 QLabel* MakeLabel(const char* name, QWidget* parent, int left, int top, bool bold) {
   auto* label = new QLabel(parent);
@@ -83,7 +90,7 @@ void TFRudoridavueFirmWare::LayOut() {
   TitlePanel->L_SW_Desc->setText(QString::fromUtf8(SoftwareDescription));
 
   L_Begin = MakeLabel("L_Begin", this, 16, 84, true);
-  auto* Shape2 = new QFrame(this);
+  Shape2 = new QFrame(this);
   Shape2->setObjectName(QStringLiteral("Shape2"));
   Shape2->setFrameShape(QFrame::Box);
   Shape2->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 1px solid silver; }"));
@@ -96,11 +103,12 @@ void TFRudoridavueFirmWare::LayOut() {
   L_Step_3 = MakeLabel("L_Step_3", this, 16, 216, true);
   L_Step_4 = MakeLabel("L_Step_4", this, 16, 260, true);
 
-  Btn_New = MakeButton("Btn_New", ui::kStepBlue, this, {80, 112, 170, 36});
-  Btn_Open = MakeButton("Btn_Open", ui::kStepBlue, this, {258, 112, 170, 36});
-  Btn_Prm_Gen = MakeButton("Btn_Prm_Gen", ui::kStepYellow, this, {80, 156, 170, 36});
-  Btn_Set_BACnet_Access = MakeButton("Btn_Set_BACnet_Access", ui::kStepYellow, this, {80, 200, 170, 36});
-  Btn_CreateBin = MakeButton("Btn_CreateBin", ui::kStepBlue, this, {80, 244, 170, 36});
+  Btn_New = MakeButton("Btn_New", ui::kStepBlue, this, {80, 112, kStepButtonWidth, 36});
+  Btn_Open =
+      MakeButton("Btn_Open", ui::kStepBlue, this, {80 + kStepButtonWidth + kStepButtonGap, 112, kStepButtonWidth, 36});
+  Btn_Prm_Gen = MakeButton("Btn_Prm_Gen", ui::kStepYellow, this, {80, 156, kStepButtonWidth, 36});
+  Btn_Set_BACnet_Access = MakeButton("Btn_Set_BACnet_Access", ui::kStepYellow, this, {80, 200, kStepButtonWidth, 36});
+  Btn_CreateBin = MakeButton("Btn_CreateBin", ui::kStepBlue, this, {80, 244, kStepButtonWidth, 36});
 
   auto* Shape1 = new QFrame(this);
   Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -157,7 +165,24 @@ void TFRudoridavueFirmWare::Set_Lang() {
   Btn_Prm_Gen->setText(Q(texts_[20]));
   Btn_Set_BACnet_Access->setText(Q(texts_[21]));
   for (QLabel* label : {L_Begin, L_Step_1, L_Step_2, L_Step_3, L_Step_4}) label->adjustSize();
+  FitStepColumn();
   ShowConfigurationLabels();
+}
+
+// The step buttons stand right of the widest step name, and each is as wide
+// as its text when that is wider than its place; the Open button keeps its gap
+// beside the New one, the configuration's frame stays over the buttons.
+void TFRudoridavueFirmWare::FitStepColumn() {
+  int widestName = 0;
+  for (QLabel* label : {L_Begin, L_Step_1, L_Step_2, L_Step_3, L_Step_4})
+    widestName = std::max(widestName, label->width());
+  const int left = std::max(kStepColumnLeft, kStepNameLeft + widestName + kStepButtonGap);
+  Shape2->move(left, Shape2->y());
+  for (QLabel* label : {L_Name_Conf, L_Name_Conf_L2}) label->move(left + kNameIndent, label->y());
+  for (ui::LightButton* button : {Btn_New, Btn_Open, Btn_Prm_Gen, Btn_Set_BACnet_Access, Btn_CreateBin}) {
+    button->setGeometry(left, button->y(), ui::ButtonWidthFor(button, kStepButtonWidth), button->height());
+  }
+  Btn_Open->move(Btn_New->x() + Btn_New->width() + kStepButtonGap, Btn_Open->y());
 }
 
 void TFRudoridavueFirmWare::ShowConfigurationLabels() {

@@ -16,6 +16,7 @@
 #include "workspace/Workspace.h"
 
 class QDialog;
+class QFrame;
 
 namespace rudoridavu {
 
@@ -71,6 +72,7 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
 
   ui::TitlePanel* TitlePanel;
   QLabel* L_Begin;
+  QFrame* Shape2;  // frames the configuration's name
   QLabel* L_Name_Conf;
   QLabel* L_Name_Conf_L2;
   QLabel* L_Step_1;
@@ -101,6 +103,7 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
  private:
   void LayOut();
   void ShowConfigurationLabels();
+  void FitStepColumn();
   void SwitchUpdateTimer();
   void ShowVersionResult(const VersionCheckResult& result);
   bool RefuseWithoutConfiguration();

@@ -17,6 +17,7 @@
 #include "comm/ParGenFile.h"
 #include "ui/Dialogs.h"
 #include "ui/LightButton.h"
+#include "ui/TextFit.h"
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
 #include "ui/WindowPlacement.h"
@@ -89,6 +90,8 @@ constexpr int kLabelX = 10;
 constexpr int kFieldX = 150;
 constexpr int kFieldWidth = 136;
 constexpr int kOctetWidth = 40;
+// A label above a row of fields spans the row.
+constexpr int kRowWidth = kFieldX + kFieldWidth - kLabelX;
 constexpr int kOctetStep = 54;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 26;
@@ -160,9 +163,9 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
   folds_[TypeBox].hiddenWhenCollapsed = {typeLabel, CB_BACnet_Type};
 
   // BACnet/IP, or the Ethernet update address with MS/TP
-  QLabel* ipLabel = MakeLabel("L_IP", 407, GB_BACnet, kLabelX, 30);
+  QLabel* ipLabel = MakeLabel("L_IP", 407, GB_BACnet, kLabelX, 30, kRowWidth);
   MakeOctetRow(BACnet_Master_IP1, GB_BACnet, 47);
-  MakeLabel("L_SM", 408, GB_BACnet, kLabelX, 76);
+  MakeLabel("L_SM", 408, GB_BACnet, kLabelX, 76, kRowWidth);
   MakeOctetRow(BACnet_Master_SM1, GB_BACnet, 93);
   CB_EN_GAT = new QCheckBox(GB_BACnet);
   Place(CB_EN_GAT, kLabelX, 120, kFieldWidth, 20);
@@ -210,9 +213,9 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
   folds_[SerialBox].hiddenWhenCollapsed = {baudLabel, CB_BACnet_Ser_Baud};
 
   // Modbus TCP server
-  MakeLabel("L_Ms_IP", 533, GB_Modbus_TCP_Slave, kLabelX, 30);
+  MakeLabel("L_Ms_IP", 533, GB_Modbus_TCP_Slave, kLabelX, 30, kRowWidth);
   MakeOctetRow(Modbus_TCP_Slave_IP1, GB_Modbus_TCP_Slave, 47);
-  MakeLabel("L_Ms_SM", 534, GB_Modbus_TCP_Slave, kLabelX, 76);
+  MakeLabel("L_Ms_SM", 534, GB_Modbus_TCP_Slave, kLabelX, 76, kRowWidth);
   MakeOctetRow(Modbus_TCP_Slave_SM1, GB_Modbus_TCP_Slave, 93);
   CB_Ms_EN_GAT = new QCheckBox(GB_Modbus_TCP_Slave);
   Place(CB_Ms_EN_GAT, kLabelX, 120, kFieldWidth, 20);
@@ -277,11 +280,11 @@ QGroupBox* TFParGen::MakeBox(Box box, const char* name) {
   return group;
 }
 
-QLabel* TFParGen::MakeLabel(const char* name, int slot, QWidget* box, int x, int y) {
+QLabel* TFParGen::MakeLabel(const char* name, int slot, QWidget* box, int x, int y, int width) {
   auto* label = new QLabel(box);
   label->setObjectName(QString::fromLatin1(name));
-  Place(label, x, y, kFieldX - x - 4, 16);
-  labels_.emplace_back(label, slot);
+  Place(label, x, y, width > 0 ? width : kFieldX - x - 4, 16);
+  labels_.push_back({label, slot, label->geometry()});
   return label;
 }
 
@@ -350,8 +353,11 @@ void TFParGen::Set_Lang() {
   GB_BACnet->setTitle(ui::Q(texts_[CB_BACnet_Type->currentIndex() == BACnetMSTP ? 444 : 406]));
   CB_EN_GAT->setText(ui::Q(texts_[409]));
   CB_Ms_EN_GAT->setText(ui::Q(texts_[535]));
-  for (const auto& [label, slot] : labels_) {
-    if (label != nullptr) label->setText(ui::Q(texts_[slot]));
+  for (QCheckBox* box : {CB_EN_GAT, CB_Ms_EN_GAT}) box->resize(ui::ButtonWidthFor(box, kFieldWidth), box->height());
+  for (const PlacedLabel& placed : labels_) {
+    if (placed.label == nullptr) continue;
+    placed.label->setText(ui::Q(texts_[placed.slot]));
+    ui::FitLabelText(placed.label, placed.home);
   }
   for (const Fold& fold : folds_) {
     fold.collapse->setToolTip(ui::Q(texts_[445]));
@@ -489,8 +495,10 @@ void TFParGen::FitToScreen(int clientHeight) {
   scrollBox_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   scrollBox_->setGeometry(0, 0, width, height - kClientBelowModbus);
   const int buttonsTop = scrollBox_->height() + kButtonGap;
-  Btn_Cancel->setGeometry(width - kBoxLeft - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
-  Btn_OK->setGeometry(Btn_Cancel->x() - kBoxSpacing - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
+  const int cancelWidth = ui::ButtonWidthFor(Btn_Cancel, kButtonWidth);
+  const int okWidth = ui::ButtonWidthFor(Btn_OK, kButtonWidth);
+  Btn_Cancel->setGeometry(width - kBoxLeft - cancelWidth, buttonsTop, cancelWidth, kButtonHeight);
+  Btn_OK->setGeometry(Btn_Cancel->x() - kBoxSpacing - okWidth, buttonsTop, okWidth, kButtonHeight);
   setFixedSize(width, height);
 }
 

@@ -95,7 +95,8 @@ class TFParGen : public QDialog, public ui::LanguageAware {
   };
 
   QGroupBox* MakeBox(Box box, const char* name);
-  QLabel* MakeLabel(const char* name, int slot, QWidget* box, int x, int y);
+  // A label beside a field ends before it; one above a row of fields (width) may span the row.
+  QLabel* MakeLabel(const char* name, int slot, QWidget* box, int x, int y, int width = 0);
   QLineEdit* MakeEdit(CommSetting setting, QWidget* box, int x, int y, int width);
   void MakeOctetRow(CommSetting first, QWidget* box, int y);
   void MakeRow(const char* labelName, int slot, CommSetting setting, QWidget* box, int y);
@@ -115,7 +116,13 @@ class TFParGen : public QDialog, public ui::LanguageAware {
   std::optional<int> availableScreenHeight_;
   std::array<QWidget*, kCommSettingCount> controls_{};
   std::array<Fold, kBoxCount> folds_{};
-  std::vector<std::pair<QLabel*, int>> labels_;
+  // Each label with its text's slot and the place it was laid out at.
+  struct PlacedLabel {
+    QLabel* label;
+    int slot;
+    QRect home;
+  };
+  std::vector<PlacedLabel> labels_;
   // The BACnet/IP box's rows that the MS/TP variant does not show.
   std::vector<QWidget*> ipOnlyRows_;
   // The rows of the serial box below its collapse line.

@@ -24,6 +24,8 @@ bool IsList(const GridColumnLook* look) {
 
 // The width a cell of the view needs to show the longest of the texts whole:
 // the text with the style's margin either side and the grid line.
+constexpr int kRowNumbersWidth = 32;
+
 int CellWidthFor(const QAbstractItemView& view, const std::vector<std::string>& texts) {
   int widest = 0;
   for (const std::string& text : texts) {
@@ -103,7 +105,7 @@ TableGrid::TableGrid(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->setStretchLastSection(false);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  verticalHeader()->setMinimumWidth(32);
+  verticalHeader()->setMinimumWidth(kRowNumbersWidth);
   // Spreadsheet rows: as tall as a line of text needs, so a small window shows many.
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -121,7 +123,8 @@ void TableGrid::Adopt(TableGridModel* model) {
   for (int c = 0; c < model_->columnCount(); ++c) {
     horizontalHeader()->setSectionHidden(c, false);
     const GridColumnLook* look = model_->Column(c);
-    horizontalHeader()->resizeSection(c, std::max(look->width, CellWidthFor(*this, look->items)));
+    horizontalHeader()->resizeSection(
+        c, std::max({look->width, CellWidthFor(*this, look->items), horizontalHeader()->sectionSizeHint(c)}));
   }
   if (model_->rowCount() > 0 && model_->columnCount() > 0) setCurrentIndex(model_->index(0, 0));
 }
@@ -131,14 +134,27 @@ void TableGrid::SetCheckVeto(TableGridModel::CheckVeto veto) {
   if (model_) model_->SetCheckVeto(veto_);
 }
 
-void TableGrid::SetColumnVisible(int column, bool visible) { horizontalHeader()->setSectionHidden(column, !visible); }
+void TableGrid::SetColumnVisible(int column, bool visible) {
+  horizontalHeader()->setSectionHidden(column, !visible);
+  if (visible) WidenToTitle(column);
+}
+
+// A title longer than its column, as a translation may be, widens the column rather than being cut.
+void TableGrid::WidenToTitle(int column) {
+  QHeaderView* header = horizontalHeader();
+  if (header->isSectionHidden(column)) return;
+  const int wanted = header->sectionSizeHint(column);
+  if (header->sectionSize(column) < wanted) header->resizeSection(column, wanted);
+}
 
 bool TableGrid::IsColumnVisible(int column) const {
   return model_ && model_->Column(column) && !horizontalHeader()->isSectionHidden(column);
 }
 
 void TableGrid::SetHeader(int column, const std::string& text) {
-  if (model_) model_->setHeaderData(column, Qt::Horizontal, QString::fromStdString(text), Qt::DisplayRole);
+  if (!model_) return;
+  model_->setHeaderData(column, Qt::Horizontal, QString::fromStdString(text), Qt::DisplayRole);
+  WidenToTitle(column);
 }
 
 void TableGrid::SetCornerText(const std::string& text) {
@@ -148,6 +164,8 @@ void TableGrid::SetCornerText(const std::string& text) {
     corner_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   corner_->setText(QString::fromStdString(text));
+  // The row numbers' column is at least as wide as its title.
+  verticalHeader()->setMinimumWidth(std::max(kRowNumbersWidth, corner_->sizeHint().width()));
   updateGeometries();
 }
 

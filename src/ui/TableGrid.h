@@ -51,6 +51,7 @@ class TableGrid : public QTableView {
   void SetCheckVeto(TableGridModel::CheckVeto veto);
   void SetColumnVisible(int column, bool visible);
   bool IsColumnVisible(int column) const;
+  // A column is never narrower than its title.
   void SetHeader(int column, const std::string& text);
   // The title over the row numbers, in the grid's top left corner.
   void SetCornerText(const std::string& text);
@@ -72,6 +73,7 @@ class TableGrid : public QTableView {
 
  private:
   void Adopt(TableGridModel* model);
+  void WidenToTitle(int column);
 
   TableGridModel* model_ = nullptr;
   QLabel* corner_ = nullptr;

@@ -126,9 +126,11 @@ void TFBootTCP::LayOut() {
   address->addStretch();
   L_Check = MakeLabel("L_Check", Page1);
   Btn_Ping = MakeButton("Btn_Ping", Page1);
+  // The prompts take the width the buttons leave them and wrap a longer translation.
+  L_Check->setWordWrap(true);
+  L_Insert_IP->setWordWrap(true);
   auto* check = new QHBoxLayout;
-  check->addWidget(L_Check);
-  check->addStretch();
+  check->addWidget(L_Check, 1);
   check->addWidget(Btn_Ping);
   L_Result = MakeLabel("L_Result", Page1);
   QFont bold = L_Result->font();

@@ -167,7 +167,7 @@ TEST_F(TableGridTest, ListColumnsAndTheirListsFitTheLongestItem) {
   const std::string longest = "Positive Integer Value of a rather long name";
   ui::TableGrid other;
   other.SetRows(some, {{"Type", &Row::type, CellEditor::PickList, {"1", longest, "2"}, 40, {}},
-                       {"Name", &Row::name, CellEditor::Text, {}, 40, {}}});
+                       {"N", &Row::name, CellEditor::Text, {}, 40, {}}});
   const int textWidth = other.fontMetrics().horizontalAdvance(QString::fromStdString(longest));
   EXPECT_GT(other.columnWidth(0), textWidth);
   EXPECT_EQ(other.columnWidth(1), 40) << "a text column keeps its width";
@@ -183,6 +183,23 @@ TEST_F(TableGridTest, ListColumnsAndTheirListsFitTheLongestItem) {
   EXPECT_GE(combo->view()->viewport()->width(),
             combo->view()->fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
   combo->hidePopup();
+}
+
+// A translated title longer than its column widens the column instead of being cut; a short one leaves it.
+TEST_F(TableGridTest, ColumnsAreNeverNarrowerThanTheirTitles) {
+  std::vector<Row> some = {{"", "", "", "", ""}};
+  ui::TableGrid other;
+  other.SetRows(some, {{"N", &Row::type, CellEditor::Text, {}, 40, {}},
+                       {"A rather long column title", &Row::name, CellEditor::Text, {}, 40, {}}});
+  EXPECT_EQ(other.columnWidth(0), 40);
+  EXPECT_GE(other.columnWidth(1), other.horizontalHeader()->sectionSizeHint(1));
+  EXPECT_GT(other.columnWidth(1), 40);
+
+  other.SetColumnVisible(0, false);
+  other.SetHeader(0, "Schreiben mit Swap");
+  other.SetColumnVisible(0, true);
+  EXPECT_GE(other.columnWidth(0), other.horizontalHeader()->sectionSizeHint(0));
+  EXPECT_GT(other.columnWidth(0), 40);
 }
 
 TEST_F(TableGridTest, VetoedTickLeavesRowUnchanged) {
