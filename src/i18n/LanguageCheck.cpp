@@ -137,18 +137,19 @@ class Checker {
   void AddUntranslated() {
     for (int slot = 0; slot < StringTable::kSlotCount; ++slot) {
       if (shown_[slot] != nullptr && slotSetOn_[slot] == 0) {
-        AddUntranslated(SlotKey(slot), shown_[slot]);
+        AddUntranslated(SlotKey(slot), shown_[slot], slot);
       }
     }
     for (const AddedText& message : AddedTexts()) {
       if (messageSetOn_[static_cast<std::size_t>(message.id)] == 0) {
-        AddUntranslated(message.key, message.english);
+        AddUntranslated(message.key, message.english, -1);
       }
     }
   }
 
-  void AddUntranslated(std::string key, std::string english) {
+  void AddUntranslated(std::string key, std::string english, int slot) {
     LanguageFinding finding;
+    finding.slot = slot;
     finding.key = std::move(key);
     finding.english = std::move(english);
     Add(std::move(finding), LanguageFindingKind::Untranslated);

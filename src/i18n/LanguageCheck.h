@@ -29,7 +29,7 @@ struct LanguageFinding {
   int line = 0;  // counted from 1; 0 for a text no line sets
   LanguageFindingKind kind = LanguageFindingKind::Untranslated;
   std::string key;      // "STR305", "MSG_READ_TABLE_NAME", or the line's key as written
-  int slot = -1;        // NeverShown, IndexOutOfRange, IndexLostDigit: the slot the loader reads
+  int slot = -1;        // the slot the loader reads, or the untranslated slot; -1 for a message
   int earlierLine = 0;  // SetTwice
   std::string english;  // Untranslated, OuterBlanks: the English text
   std::string quoted;   // OuterBlanks: the translation quoted with the English text's outer blanks
