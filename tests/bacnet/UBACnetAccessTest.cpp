@@ -663,6 +663,7 @@ TEST_F(AccessEditorImport, PlacesTheChosenObjectsAfterTheRowsThereAreAndOkWrites
   tables.read[0] = ReadRow(1);
   tables.read[1] = ReadRow(2);
   tables.read[2] = ReadRow(3);
+  tables.read[2].Object_Type = "Binary Input";
   tables.read[2].NumByte = "1";
   Save(tables);
   Show();
