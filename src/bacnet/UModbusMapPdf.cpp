@@ -4,8 +4,8 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <array>
-#include <numeric>
 
 #include "bacnet/ModbusMapLayout.h"
 #include "bacnet/ModbusMapTexts.h"
@@ -25,8 +25,9 @@ constexpr double kCellPadding = 2;
 constexpr double kPictureMaxHeight = 520;
 constexpr double kGap = 10;
 
-// The share of the table's width each column of MapDocumentFields takes.
-constexpr std::array<double, 10> kColumnWeights = {3, 5, 5, 3, 3, 6, 11, 10, 12, 6};
+// The columns that give up width when the table is wider than the page; the
+// last of them takes what is left over on a narrower one.
+constexpr MapField kShrinkingFields[] = {MapField::Object, MapField::Property, MapField::Mnemonic};
 
 const QColor kHeaderFill(225, 225, 225);
 const QColor kRuleColour(160, 160, 160);
@@ -44,13 +45,12 @@ QFont DocumentFont(double points, bool bold = false) {
 // the pages "n of m".
 class MapDocument {
  public:
-  MapDocument(QPdfWriter& writer, const StringTable& texts, int pageCount)
+  MapDocument(QPdfWriter& writer, const StringTable& texts, const ModbusMap& map, int pageCount)
       : writer_(writer), painter_(&writer), texts_(texts), pageCount_(pageCount) {
     const QRect page = writer.pageLayout().paintRectPixels(kResolution);
     width_ = page.width() - 2 * kMargin;
     bottom_ = page.height() - kMargin - kFooterHeight;
-    double total = std::accumulate(kColumnWeights.begin(), kColumnWeights.end(), 0.0);
-    for (std::size_t c = 0; c < kColumnWeights.size(); ++c) columnWidths_[c] = width_ * kColumnWeights[c] / total;
+    FitColumns(map);
     y_ = kMargin;
   }
 
@@ -130,6 +130,40 @@ class MapDocument {
     y_ += bounds.height() + 3;
   }
 
+  // Each column as wide as its widest text, both images' tables alike, fitted to the page.
+  void FitColumns(const ModbusMap& map) {
+    const std::span<const MapField> fields = MapDocumentFields();
+    const QFontMetricsF titleMetrics(DocumentFont(7, true), &writer_);
+    const QFontMetricsF cellMetrics(DocumentFont(7), &writer_);
+    columnWidths_.assign(fields.size(), 0);
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+      double widest = titleMetrics.horizontalAdvance(ui::Q(MapFieldTitle(fields[c], texts_)));
+      for (const std::vector<MapEntry>* entries : {&map.read, &map.write}) {
+        for (const MapEntry& entry : *entries) {
+          widest = std::max(widest, cellMetrics.horizontalAdvance(ui::Q(MapFieldText(entry, fields[c], texts_))));
+        }
+      }
+      columnWidths_[c] = widest + 2 * kCellPadding + 1;
+    }
+    double fixed = 0;
+    double shrinking = 0;
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+      (std::ranges::find(kShrinkingFields, fields[c]) != std::end(kShrinkingFields) ? shrinking : fixed) +=
+          columnWidths_[c];
+    }
+    const double room = std::max(width_ - fixed, 0.0);
+    if (shrinking <= room) {
+      const auto last = std::ranges::find(fields, kShrinkingFields[std::size(kShrinkingFields) - 1]);
+      columnWidths_[std::size_t(last - fields.begin())] += room - shrinking;
+      return;
+    }
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+      if (std::ranges::find(kShrinkingFields, fields[c]) != std::end(kShrinkingFields)) {
+        columnWidths_[c] *= room / shrinking;
+      }
+    }
+  }
+
   void Cells(const std::vector<QString>& texts, const QColor& fill) {
     if (fill.isValid()) painter_.fillRect(QRectF(kMargin, y_, width_, kRowHeight), fill);
     double x = kMargin;
@@ -182,7 +216,7 @@ class MapDocument {
   double width_ = 0;
   double bottom_ = 0;
   double y_ = 0;
-  std::array<double, kColumnWeights.size()> columnWidths_{};
+  std::vector<double> columnWidths_;
 };
 
 // The document drawn into bytes; its page count for the next drawing.
@@ -196,7 +230,7 @@ QByteArray Draw(const ModbusMap& map, const MapDocumentHeading& heading, const S
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   writer.setTitle(ui::Q(texts.Fill(Msg::MapDocumentTitle, {heading.configuration})));
   writer.setCreator(QStringLiteral("Rudoridavu"));
-  MapDocument document(writer, texts, pageCount);
+  MapDocument document(writer, texts, map, pageCount);
   document.TitleBlock(heading);
   document.Image(AccessTable::Read, map.read, map.findings);
   // Each image starts a page of its own.
