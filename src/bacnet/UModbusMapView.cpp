@@ -8,6 +8,8 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include "bacnet/ModbusMapTexts.h"
@@ -20,6 +22,10 @@ namespace {
 
 const QColor kOverlapLine(255, 205, 205);
 const QColor kFindingLine(255, 240, 190);
+
+// The list's column widths in average characters, in MapListFields order; a
+// title wider than that widens its column.
+constexpr int kListColumnChars[] = {15, 4, 8, 8, 7, 5, 14, 16, 8, 18, 10, 26, 14};
 
 constexpr int kReadImage = 0;
 constexpr int kWriteImage = 1;
@@ -118,6 +124,7 @@ TModbusMapView::TModbusMapView(const StringTable& texts, QWidget* parent) : QWid
   List->verticalHeader()->hide();
   List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 4);
   List->horizontalHeader()->setStretchLastSection(true);
+  SizeListColumns();
 
   auto* side = new QWidget;
   auto* sideLayout = new QVBoxLayout(side);
@@ -159,9 +166,21 @@ void TModbusMapView::SetMap(ModbusMap map) {
   ShowFindings();
 }
 
+void TModbusMapView::SizeListColumns() {
+  const QFontMetrics metrics = List->fontMetrics();
+  const QFontMetrics titleMetrics = List->horizontalHeader()->fontMetrics();
+  const std::span<const MapField> fields = MapListFields();
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    const int title = titleMetrics.horizontalAdvance(ui::Q(MapFieldTitle(fields[c], texts_))) + 16;
+    const int chars = c < std::size(kListColumnChars) ? kListColumnChars[c] : 10;
+    List->setColumnWidth(int(c), std::max(title, chars * metrics.averageCharWidth() + 8));
+  }
+}
+
 void TModbusMapView::Set_Lang() {
   ShowCaptions();
   model_->Relabel();
+  SizeListColumns();
   ReadPicture->update();
   WritePicture->update();
 }

@@ -43,6 +43,7 @@ class TModbusMapView : public QWidget {
 
  private:
   void ShowCaptions();
+  void SizeListColumns();
   void ShowFindings();
 
   const StringTable& texts_;
