@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -32,20 +33,30 @@ QRectF ByteRunRect(const LineRun& run) {
   return {kLabelWidth + run.firstColumn * kByteWidth, run.line * kLineHeight, run.columns * kByteWidth, kLineHeight};
 }
 
+// The register cells as one grid of lines, a faint mark between each cell's two bytes.
 void PaintCells(QPainter& painter) {
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kFreeRegister);
-  painter.drawRect(QRectF(kLabelWidth, 0, kBytesPerLine * kByteWidth, kImageLines * kLineHeight));
+  const double left = kLabelWidth;
+  const double right = kLabelWidth + kBytesPerLine * kByteWidth;
+  const double bottom = kImageLines * kLineHeight;
+  painter.fillRect(QRectF(left, 0, right - left, bottom), kFreeRegister);
+  QPen divider(kByteDivider);
+  divider.setDashPattern({double(kLineHeight - 6), 6.0});
+  divider.setDashOffset(-3);
+  painter.setPen(divider);
+  for (int reg = 0; reg < kRegistersPerLine; ++reg) {
+    const double x = left + (2 * reg + 1) * kByteWidth;
+    painter.drawLine(QPointF(x, 0), QPointF(x, bottom));
+  }
+  painter.setPen(kCellBorder);
+  for (int reg = 0; reg <= kRegistersPerLine; ++reg) {
+    const double x = left + 2 * reg * kByteWidth;
+    painter.drawLine(QPointF(x, 0), QPointF(x, bottom));
+  }
+  for (int line = 0; line <= kImageLines; ++line) {
+    painter.drawLine(QPointF(left, line * kLineHeight), QPointF(right, line * kLineHeight));
+  }
+  painter.setPen(kLabelText);
   for (int line = 0; line < kImageLines; ++line) {
-    for (int reg = 0; reg < kRegistersPerLine; ++reg) {
-      const QRectF cell(kLabelWidth + 2 * reg * kByteWidth, line * kLineHeight, 2 * kByteWidth, kLineHeight);
-      painter.setPen(kByteDivider);
-      painter.drawLine(QPointF(cell.center().x(), cell.top() + 3), QPointF(cell.center().x(), cell.bottom() - 3));
-      painter.setPen(kCellBorder);
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRect(cell);
-    }
-    painter.setPen(kLabelText);
     painter.drawText(QRectF(0, line * kLineHeight, kLabelWidth - 4, kLineHeight), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(line * kRegistersPerLine));
   }
@@ -82,13 +93,16 @@ QRectF MapSpanRect(const MapSpan& span) {
   return {run.left(), run.top() + span.lane * laneHeight, run.width(), laneHeight};
 }
 
-void PaintMapPicture(QPainter& painter, std::span<const MapEntry> entries, const ImageLayout& layout) {
+void PaintMapPicture(QPainter& painter, std::span<const MapEntry> entries, const ImageLayout& layout,
+                     const QRectF& exposed) {
   painter.save();
   QFont font = painter.font();
   font.setPixelSize(10);
   painter.setFont(font);
   PaintCells(painter);
-  for (const MapSpan& span : layout.spans) PaintSpan(painter, span, entries[span.entry]);
+  for (const MapSpan& span : layout.spans) {
+    if (exposed.isNull() || MapSpanRect(span).intersects(exposed)) PaintSpan(painter, span, entries[span.entry]);
+  }
   painter.setPen(Qt::NoPen);
   painter.setBrush(QBrush(kClashHatch, Qt::BDiagPattern));
   for (const LineRun& run : layout.clashRuns) painter.drawRect(ByteRunRect(run));
@@ -145,10 +159,11 @@ QString TModbusMapPicture::RowTip(int row) const {
   return {};
 }
 
-void TModbusMapPicture::paintEvent(QPaintEvent*) {
+void TModbusMapPicture::paintEvent(QPaintEvent* event) {
   if (!layout_) return;
   QPainter painter(this);
-  PaintMapPicture(painter, entries_, *layout_);
+  // In a scroll area only a few lines are exposed at a time.
+  PaintMapPicture(painter, entries_, *layout_, event->rect());
 }
 
 bool TModbusMapPicture::event(QEvent* event) {

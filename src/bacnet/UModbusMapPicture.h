@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 #include <span>
 
 #include "bacnet/ModbusMapLayout.h"
@@ -20,7 +21,9 @@ QRectF MapSpanRect(const MapSpan& span);
 // Paints the picture at its natural size from the painter's origin: free
 // registers plain, each row's value a coloured span with its row number, a
 // one-byte value's start bit as a mark under its byte, clashing bytes red.
-void PaintMapPicture(QPainter& painter, std::span<const MapEntry> entries, const ImageLayout& layout);
+// Spans outside exposed (when given) are left out.
+void PaintMapPicture(QPainter& painter, std::span<const MapEntry> entries, const ImageLayout& layout,
+                     const QRectF& exposed = QRectF());
 
 // The picture of one table's image in the access editor. Hovering a span
 // names its row; a double click on it activates the row.
