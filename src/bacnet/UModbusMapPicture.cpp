@@ -110,7 +110,6 @@ void PaintMapPicture(QPainter& painter, std::span<const MapEntry> entries, const
 }
 
 TModbusMapPicture::TModbusMapPicture(const StringTable& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
-  setMouseTracking(false);
   setFixedSize(MapPictureSize());
 }
 

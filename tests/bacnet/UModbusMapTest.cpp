@@ -9,6 +9,7 @@
 
 #include "bacnet/AccessEditorFixture.h"
 #include "bacnet/ModbusMap.h"
+#include "bacnet/UModbusMapPdf.h"
 #include "bacnet/UModbusMapPicture.h"
 #include "bacnet/UModbusMapView.h"
 #include "ui/UiStyle.h"
@@ -20,6 +21,13 @@ using namespace test;
 
 constexpr int kMapTab = 2;
 const QString kOverlap = "Rows 1 and 2 of the read table share bytes 2 to 3.";
+
+// The number after "Pages:" in pdfinfo's report, or -1.
+int PageCount(const std::string& pdf) {
+  const CliRun info = RunProgram("pdfinfo", {pdf});
+  const std::size_t at = info.out.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
+}
 
 // Three read rows four bytes apart and one write row; the test moves rows onto each other.
 class ModbusMapInEditor : public AccessEditor {
@@ -198,7 +206,7 @@ TEST_F(ModbusMapExport, PdfHasAPageForEachImageWithItsRowsAndTheFindings) {
   ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
   const CliRun info = RunProgram("pdfinfo", {out / "map.pdf"});
   ASSERT_EQ(info.exitCode, 0) << info.err;
-  EXPECT_NE(info.out.find("Pages:           2\n"), std::string::npos) << info.out;
+  EXPECT_EQ(PageCount(out / "map.pdf"), 2);
   EXPECT_NE(info.out.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info.out;
 
   for (const auto& [page, expectedTexts] : std::vector<std::pair<std::string, std::vector<std::string>>>{
@@ -229,6 +237,24 @@ TEST_F(ModbusMapExport, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
   for (const auto& entry : std::filesystem::directory_iterator(out.path())) left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"taken.pdf"});
   EXPECT_TRUE(window->isVisible());
+}
+
+TEST(ModbusMapPdf, ALongTableGoesOnOverPagesEachWithItsHeader) {
+  AccessTables tables;
+  for (int n = 1; n <= 200; ++n) tables.read[std::size_t(n - 1)] = ReadRow(n);
+  const StringTable texts;
+  const TempFolder out;
+  const Outcome written =
+      WriteModbusMapPdf(out / "long.pdf", BuildModbusMap(tables, texts), {"Big", "BACnet/IP", "2026-01-02"}, texts);
+  ASSERT_TRUE(written.ok) << written.reason;
+  const int pages = PageCount(out / "long.pdf");
+  // 200 rows of the read table take several pages, its picture one more, the write image one.
+  ASSERT_GE(pages, 5);
+  const std::string total = std::to_string(pages);
+  const CliRun second = RunProgram("pdftotext", {"-f", "2", "-l", "2", "-layout", out / "long.pdf", "-"});
+  EXPECT_NE(second.out.find("Registers"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("Page 2 of " + total), std::string::npos) << second.out;
+  EXPECT_EQ(second.out.find("Modbus map of Big"), std::string::npos) << "the title block is on the first page only";
 }
 
 }  // namespace
