@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <array>
+#include <span>
+#include <vector>
 
 #include "bacnet/ModbusMapLayout.h"
 #include "bacnet/ModbusMapTexts.h"
