@@ -2,29 +2,64 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPixmap>
+#include <QProcess>
+#include <QTabWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 #include "app/UApplicationWindows.h"
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "app/USoftOptions.h"
+#include "bacnet/ModbusMap.h"
 #include "bacnet/UBACnetAccess.h"
 #include "bacnet/UImportEDEFile.h"
+#include "bacnet/UModbusMapPdf.h"
 #include "comm/UParGen.h"
 #include "i18n/StringTable.h"
 #include "workspace/Workspace.h"
 
 namespace {
 
-void Save(QWidget* window, const std::string& folder, const char* name) {
+// Shows the window, lets prepare set it up as the picture needs, grabs it and hides it.
+void Save(QWidget* window, const std::string& folder, const char* name, const std::function<void()>& prepare = {}) {
   window->show();
+  if (prepare) prepare();
   QCoreApplication::processEvents();
   const std::string path = folder + "/" + name;
   if (!window->grab().save(QString::fromStdString(path))) std::cerr << "cannot write " << path << '\n';
   window->hide();
+}
+
+void MoveSecondReadRowOntoTheFirst(const std::string& accessFile) {
+  std::ifstream in(accessFile, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = text.find("Position=\"4\"");
+  if (at == std::string::npos) return;
+  text.replace(at, 12, "Position=\"2\"");
+  std::ofstream(accessFile, std::ios::binary) << text;
+}
+
+// The exported document's first page as the README shows it: base.png, by pdftoppm (poppler-utils).
+void RenderFirstPdfPage(const rudoridavu::ModbusMap& map, const rudoridavu::StringTable& texts,
+                        const std::string& base) {
+  const std::string pdf = base + ".pdf";
+  const rudoridavu::Outcome written =
+      rudoridavu::WriteModbusMapPdf(pdf, map, {"Sample", "BACnet/IP", "2026-12-16"}, texts);
+  if (!written.ok) {
+    std::cerr << written.reason << '\n';
+    return;
+  }
+  const int exitCode =
+      QProcess::execute(QStringLiteral("pdftoppm"),
+                        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                         QString::fromStdString(pdf), QString::fromStdString(base)});
+  if (exitCode != 0) std::cerr << "pdftoppm could not render " << pdf << '\n';
+  std::filesystem::remove(pdf);
 }
 
 }  // namespace
@@ -63,6 +98,13 @@ int main(int argc, char** argv) {
     Save(parGen, output, "communication.png");
     auto* access = static_cast<rudoridavu::TFBACnetAccess*>(windows.Windows().accessEditor);
     Save(access, output, "access-editor.png");
+    // The map of a copy of the sample whose second read row was moved onto the first, so that a clash shows.
+    MoveSecondReadRowOntoTheFirst(workspace.BACnetAccessPath());
+    Save(access, output, "modbus-map.png", [access] {
+      access->resize(1305, 620);
+      access->PC_BACnet->setCurrentIndex(2);
+    });
+    RenderFirstPdfPage(rudoridavu::BuildModbusMap(access->Tables, texts), texts, output + "/modbus-map-pdf");
     access->FImportEDEFile->EDE_File = RUDORIDAVU_SAMPLE_EDE;
     access->FImportEDEFile->App_BACnet_Type = 0;
     Save(access->FImportEDEFile, output, "ede-import.png");
