@@ -2,13 +2,19 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTabWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/UApplicationWindows.h"
 #include "bacnet/AccessTablesFile.h"
+#include "bacnet/ModbusMap.h"
+#include "bacnet/ModbusMapLayout.h"
 #include "bacnet/UBACnetAccess.h"
+#include "bacnet/UModbusMapPicture.h"
 #include "comm/ParGenFile.h"
 #include "i18n/StringTable.h"
 #include "workspace/ConfigurationProjects.h"
@@ -119,5 +125,50 @@ void BM_AccessEditorShowAndClose(benchmark::State& state) {
   editor->reject();
 }
 BENCHMARK(BM_AccessEditorShowAndClose)->Unit(benchmark::kMillisecond);
+
+// The map of 512 + 512 full rows built and laid out, without painting.
+void BM_ModbusMapBuild(benchmark::State& state) {
+  const AccessTables tables = FullTables();
+  const StringTable texts;
+  for (auto _ : state) {
+    const ModbusMap map = BuildModbusMap(tables, texts);
+    benchmark::DoNotOptimize(LayOutImage(map.read, map.findings, AccessTable::Read));
+    benchmark::DoNotOptimize(LayOutImage(map.write, map.findings, AccessTable::Write));
+  }
+}
+BENCHMARK(BM_ModbusMapBuild)->Unit(benchmark::kMillisecond);
+
+// The map of 512 + 512 full rows built, laid out and both images' pictures painted,
+// as the map view does after each edit.
+void BM_ModbusMapBuildAndDraw(benchmark::State& state) {
+  const AccessTables tables = FullTables();
+  const StringTable texts;
+  QImage canvas(MapPictureSize(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    const ModbusMap map = BuildModbusMap(tables, texts);
+    for (const auto& [entries, table] : {std::pair{&map.read, AccessTable::Read}, {&map.write, AccessTable::Write}}) {
+      const ImageLayout layout = LayOutImage(*entries, map.findings, table);
+      QPainter painter(&canvas);
+      PaintMapPicture(painter, *entries, layout);
+    }
+    benchmark::DoNotOptimize(canvas.constBits());
+  }
+}
+BENCHMARK(BM_ModbusMapBuildAndDraw)->Unit(benchmark::kMillisecond);
+
+// The editor opened on 512 + 512 full rows with the map shown and painted, then closed.
+void BM_AccessEditorWithMapShowAndClose(benchmark::State& state) {
+  Application application;
+  auto* editor = static_cast<TFBACnetAccess*>(application.windows->Windows().accessEditor);
+  for (auto _ : state) {
+    editor->show();
+    editor->PC_BACnet->setCurrentIndex(2);
+    editor->repaint();
+    QCoreApplication::processEvents();
+    editor->reject();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_AccessEditorWithMapShowAndClose)->Unit(benchmark::kMillisecond);
 
 }  // namespace

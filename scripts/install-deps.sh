@@ -10,6 +10,7 @@ PACKAGES=(
   libcurl4  # libcurl.so.4, opened by the version check when it first asks the network
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  poppler-utils  # pdfinfo and pdftotext read the exported map back; pdftoppm renders its picture for the README
   locales  # language definitions: a test builds a collation from them
   clang libclang-rt-dev  # libFuzzer and clang's sanitizer runtimes, for scripts/fuzz.sh
 )

@@ -13,8 +13,12 @@
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/AccessValidation.h"
 #include "bacnet/EdePlacement.h"
+#include "bacnet/ModbusMap.h"
+#include "bacnet/ModbusMapTexts.h"
 #include "bacnet/UAccessGrids.h"
 #include "bacnet/UImportEDEFile.h"
+#include "bacnet/UModbusMapExport.h"
+#include "bacnet/UModbusMapView.h"
 #include "platform/Folders.h"
 #include "ui/Dialogs.h"
 #include "ui/GridRows.h"
@@ -31,6 +35,9 @@ namespace {
 constexpr int kClientHeight = 337;
 constexpr int kReadTab = 0;
 constexpr int kWriteTab = 1;
+constexpr int kMapTab = 2;
+// The findings an OK question lists before it says how many more there are.
+constexpr std::size_t kFindingsAsked = 6;
 
 template <class Row>
 void InsertRowAt(int row, std::vector<Row>& rows) {
@@ -60,15 +67,18 @@ TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, Q
   ACG2->setObjectName(QStringLiteral("ACG2"));
   PC_BACnet->addTab(ACG1, QString());
   PC_BACnet->addTab(ACG2, QString());
+  MapView = new TModbusMapView(texts_, PC_BACnet);
+  PC_BACnet->addTab(MapView, QString());
 
   Btn_OK = new ui::LightButton(QStringLiteral("Btn_OK"), ui::kStepYellow, this);
   Btn_Cancel = new ui::LightButton(QStringLiteral("Btn_Cancel"), ui::kStepYellow, this);
   Btn_InsRow = new ui::LightButton(QStringLiteral("Btn_InsRow"), ui::kStepYellow, this);
   Btn_DelRow = new ui::LightButton(QStringLiteral("Btn_DelRow"), ui::kStepYellow, this);
   Btn_Import_CSV = new ui::LightButton(QStringLiteral("Btn_Import_CSV"), ui::kStepYellow, this);
+  Btn_Export_Map = new ui::LightButton(QStringLiteral("Btn_Export_Map"), ui::kStepYellow, this);
 
   QBoxLayout* controls =
-      ui::LayOutTitledDialog(this, Title, Btn_OK, Btn_Cancel, {Btn_InsRow, Btn_DelRow, Btn_Import_CSV});
+      ui::LayOutTitledDialog(this, Title, Btn_OK, Btn_Cancel, {Btn_InsRow, Btn_DelRow, Btn_Import_CSV, Btn_Export_Map});
   controls->addWidget(PC_BACnet, 1);
 
   ACG1->SetRows(Tables.read, ReadGridColumns(texts_, [this](int row) {
@@ -84,6 +94,12 @@ TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, Q
   connect(Btn_InsRow, &QPushButton::clicked, this, &TFBACnetAccess::Btn_InsRowClick);
   connect(Btn_DelRow, &QPushButton::clicked, this, &TFBACnetAccess::Btn_DelRowClick);
   connect(Btn_Import_CSV, &QPushButton::clicked, this, &TFBACnetAccess::Btn_Import_CSVClick);
+  connect(Btn_Export_Map, &QPushButton::clicked, this, &TFBACnetAccess::Btn_Export_MapClick);
+  connect(ACG1, &ui::TableGrid::changed, this, &TFBACnetAccess::TablesEdited);
+  connect(ACG2, &ui::TableGrid::changed, this, &TFBACnetAccess::TablesEdited);
+  connect(PC_BACnet, &QTabWidget::currentChanged, this, &TFBACnetAccess::TabChanged);
+  connect(MapView, &TModbusMapView::rowActivated, this,
+          [this](AccessTable table, int row) { ShowRow(table == AccessTable::Read ? ACG1 : ACG2, row - 1); });
 
   const QScreen* screen = this->screen();
   const int screenWidth = screen ? screen->geometry().width() : 0;
@@ -101,6 +117,12 @@ void TFBACnetAccess::Set_Lang() {
   Btn_Import_CSV->setText(ui::Q(texts_[659]));
   PC_BACnet->setTabText(kReadTab, ui::Q(texts_[606]));
   PC_BACnet->setTabText(kWriteTab, ui::Q(texts_[607]));
+  PC_BACnet->setTabText(kMapTab, ui::Q(texts_[Msg::MapTabName]));
+  Btn_Export_Map->setText(ui::Q(texts_[Msg::MapExportButton]));
+  // The findings speak the language too.
+  mapStale_ = true;
+  MapView->Set_Lang();
+  ShowMapIfStale();
   ACG1->SetCornerText(texts_[kReadRowNumberSlot]);
   ACG2->SetCornerText(texts_[kWriteRowNumberSlot]);
   const std::span<const int> readSlots = ReadGridHeaderSlots();
@@ -160,11 +182,40 @@ void TFBACnetAccess::SetKeyColumn() {
   ACG2->SetColumnVisible(kAccessKeyColumn, writeSlot.has_value());
 }
 
-ui::TableGrid* TFBACnetAccess::SelectedGrid() const { return PC_BACnet->currentIndex() == kWriteTab ? ACG2 : ACG1; }
+ui::TableGrid* TFBACnetAccess::SelectedGrid() const {
+  switch (PC_BACnet->currentIndex()) {
+    case kReadTab:
+      return ACG1;
+    case kWriteTab:
+      return ACG2;
+    default:
+      return nullptr;
+  }
+}
 
 void TFBACnetAccess::ReloadGrids() {
   ACG1->Reload();
   ACG2->Reload();
+  TablesEdited();
+}
+
+void TFBACnetAccess::TablesEdited() {
+  mapStale_ = true;
+  ShowMapIfStale();
+}
+
+void TFBACnetAccess::ShowMapIfStale() {
+  if (!mapStale_ || PC_BACnet->currentWidget() != MapView) return;
+  MapView->SetMap(BuildModbusMap(Tables, texts_));
+  mapStale_ = false;
+}
+
+void TFBACnetAccess::TabChanged() {
+  // Rows are inserted and deleted in a grid, not on the map.
+  const bool onGrid = SelectedGrid() != nullptr;
+  Btn_InsRow->setEnabled(onGrid);
+  Btn_DelRow->setEnabled(onGrid);
+  ShowMapIfStale();
 }
 
 void TFBACnetAccess::FinishEditing() {
@@ -175,6 +226,7 @@ void TFBACnetAccess::FinishEditing() {
 void TFBACnetAccess::Btn_InsRowClick() {
   FinishEditing();
   ui::TableGrid* grid = SelectedGrid();
+  if (!grid) return;
   const int row = grid->currentIndex().row();
   if (row < 0) return;
   if (grid == ACG1) {
@@ -183,11 +235,13 @@ void TFBACnetAccess::Btn_InsRowClick() {
     InsertRowAt(row, Tables.write);
   }
   grid->Reload();
+  TablesEdited();
 }
 
 void TFBACnetAccess::Btn_DelRowClick() {
   FinishEditing();
   ui::TableGrid* grid = SelectedGrid();
+  if (!grid) return;
   const int row = grid->currentIndex().row();
   if (row < 0) return;
   if (!ui::AskYesNo(this, ui::Q(texts_[636] + std::to_string(row + 1)))) return;
@@ -197,6 +251,7 @@ void TFBACnetAccess::Btn_DelRowClick() {
     DeleteRowAt(row, Tables.write);
   }
   grid->Reload();
+  TablesEdited();
 }
 
 bool TFBACnetAccess::Controllo_dati() {
@@ -234,10 +289,21 @@ void TFBACnetAccess::ShowRow(ui::TableGrid* grid, int row) {
   grid->setFocus();
 }
 
+bool TFBACnetAccess::MaySaveDespiteFindings() {
+  const ModbusMap map = BuildModbusMap(Tables, texts_);
+  if (map.findings.empty()) return true;
+  const std::string question = FindingsText(map.findings, kFindingsAsked, texts_) + "\n\n" + texts_[Msg::MapSaveAnyway];
+  if (ui::AskYesNo(this, ui::Q(question))) return true;
+  const MapFinding& first = map.findings.front();
+  ShowRow(first.table == AccessTable::Read ? ACG1 : ACG2, first.rows.front() - 1);
+  return false;
+}
+
 void TFBACnetAccess::Btn_OKClick() {
   FinishEditing();
   if (!Controllo_dati()) return;
   if (!MayDropRowsPastTableEnd()) return;
+  if (!MaySaveDespiteFindings()) return;
   const std::string path = workspace_.BACnetAccessPath();
   if (loadFailed_ && !ui::AskReplaceUnreadableFile(this, texts_, path, Msg::ReplacementTablesShown)) return;
   std::string error;
@@ -271,6 +337,11 @@ void TFBACnetAccess::Btn_Import_CSVClick() {
     return;
   }
   ReloadGrids();
+}
+
+void TFBACnetAccess::Btn_Export_MapClick() {
+  FinishEditing();
+  ExportModbusMap(this, workspace_, texts_, BuildModbusMap(Tables, texts_), Tables.App_BACnet_Type);
 }
 
 }  // namespace rudoridavu

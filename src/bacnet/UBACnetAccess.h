@@ -19,12 +19,13 @@ class TitlePanel;
 }  // namespace ui
 
 class TFImportEDEFile;
+class TModbusMapView;
 
 // The client width of the access editor on a screen of the given width.
 constexpr int AccessEditorClientWidth(int screenWidth) { return screenWidth < 1271 ? 1000 : 1305; }
 
 // "Set BACnet Access": the read and the write table of the open configuration
-// as two grids. Every showing starts from the file; OK checks the tables and
+// as two grids, and the Modbus map of both beside them. Every showing starts from the file; OK checks the tables and
 // writes them, Cancel writes nothing. Cancel, Escape and the close button ask
 // before tables that differ from the file's are dropped.
 class TFBACnetAccess : public QDialog, public ui::LanguageAware {
@@ -46,11 +47,13 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   QTabWidget* PC_BACnet;
   ui::TableGrid* ACG1;  // read table
   ui::TableGrid* ACG2;  // write table
+  TModbusMapView* MapView;
   QPushButton* Btn_OK;
   QPushButton* Btn_Cancel;
   QPushButton* Btn_DelRow;
   QPushButton* Btn_InsRow;
   QPushButton* Btn_Import_CSV;
+  QPushButton* Btn_Export_Map;
   TFImportEDEFile* FImportEDEFile;
 
  public slots:
@@ -60,6 +63,7 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   void Btn_DelRowClick();
   void Btn_InsRowClick();
   void Btn_Import_CSVClick();
+  void Btn_Export_MapClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -69,8 +73,15 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   void SetKeyColumn();
   // Writes an open cell editor's text into its row, as before any table-wide action.
   void FinishEditing();
+  // The grid of the tab shown; nullptr on the map.
   ui::TableGrid* SelectedGrid() const;
   void ReloadGrids();
+  // The rows changed: the map follows them, at once when it is shown, else when it is next shown.
+  void TablesEdited();
+  void ShowMapIfStale();
+  void TabChanged();
+  // True when the map has no findings, or the user saves anyway; No shows the first row concerned.
+  bool MaySaveDespiteFindings();
   bool TablesChanged() const;
   // True when no row past a table's end holds data, or the user lets such rows go; No shows the first of them.
   bool MayDropRowsPastTableEnd();
@@ -84,6 +95,8 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   AccessTables shownTables_;
   // The access file could not be read: writing over it needs the user's consent.
   bool loadFailed_ = false;
+  // The map view shows rows older than the grids'.
+  bool mapStale_ = true;
 };
 
 }  // namespace rudoridavu

@@ -109,6 +109,15 @@ QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& s
   return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
 }
 
+QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& startPath, const QString& filters,
+                       int* selectedFilter) {
+  if (TheFileDialogHook()) return TheFileDialogHook()(startPath, filters);
+  QString chosenFilter;
+  const QString path = QFileDialog::getSaveFileName(parent, caption, startPath, filters, &chosenFilter);
+  if (selectedFilter) *selectedFilter = int(filters.split(QStringLiteral(";;")).indexOf(chosenFilter));
+  return path;
+}
+
 int RunModal(QDialog* dialog) {
   if (TheModalHook()) return TheModalHook()(dialog);
   return dialog->exec();

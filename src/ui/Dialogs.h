@@ -40,7 +40,13 @@ void SetMessageHook(MessageHook hook);
 // The open-file dialog; an empty text when the user cancels.
 QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& startFolder, const QString& filter);
 
-// Tests pick the file here: the hook gets the start folder and filter and returns the chosen path.
+// The save-file dialog, starting at startPath; filters are separated by ";;".
+// An empty text when the user cancels; selectedFilter gets the index of the filter chosen.
+QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& startPath, const QString& filters,
+                       int* selectedFilter = nullptr);
+
+// Tests pick the file here, for the open and the save dialog alike: the hook gets the start folder and filter and
+// returns the chosen path.
 using FileDialogHook = std::function<QString(const QString& startFolder, const QString& filter)>;
 void SetFileDialogHook(FileDialogHook hook);
 

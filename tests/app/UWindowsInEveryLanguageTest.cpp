@@ -175,6 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
             WindowCase{"Options", [](ApplicationWindows& w) -> QWidget* { return w.Windows().softOptions; }},
             WindowCase{"Communication", [](ApplicationWindows& w) -> QWidget* { return w.Windows().parGen; }},
             WindowCase{"AccessEditor", [](ApplicationWindows& w) -> QWidget* { return w.Windows().accessEditor; }},
+            WindowCase{"ModbusMap",
+                       [](ApplicationWindows& w) -> QWidget* {
+                         auto* access = static_cast<TFBACnetAccess*>(w.Windows().accessEditor);
+                         access->PC_BACnet->setCurrentIndex(2);
+                         return access;
+                       }},
             WindowCase{"EdeImport",
                        [](ApplicationWindows& w) -> QWidget* {
                          return static_cast<TFBACnetAccess*>(w.Windows().accessEditor)->FImportEDEFile;

@@ -92,5 +92,36 @@ TEST_P(ModbusMapFindings, NameTheRowsTheyConcern) {
 INSTANTIATE_TEST_SUITE_P(ReadTable, ModbusMapFindings, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<MapCase>& param) { return std::string(param.param.name); });
 
+// The write table is an image of its own: its rows clash with each other, never with the read rows.
+TEST(ModbusMapWriteTable, FindsItsOwnClashesAndNamesItsRows) {
+  AccessTables tables = TablesOf({{"100", "4"}});
+  const std::pair<const char*, const char*> placesOfWriteRows[] = {{"100", "4"}, {"102", "4"}, {"107", "2"}};
+  for (std::size_t i = 0; i < std::size(placesOfWriteRows); ++i) {
+    BACnet_Write_Row& row = tables.write[i];
+    row.Enable = "Y";
+    row.IP_Address_Slave_ID = "10.0.0.2";
+    row.Object_Type = "Analog Output";
+    row.Data_Type = "Real";
+    row.Property = "Present Value (85)";
+    row.Position = placesOfWriteRows[i].first;
+    row.NumByte = placesOfWriteRows[i].second;
+    row.StartBit = "0";
+    row.IntToFloat = "Y";
+  }
+  const ModbusMap map = BuildModbusMap(tables, StringTable());
+  ASSERT_EQ(map.write.size(), 3u);
+  EXPECT_EQ(map.write[1].firstRegister, 51);
+  EXPECT_EQ(map.write[1].lastRegister, 52);
+  EXPECT_EQ(map.write[1].dataType, "Real");
+  EXPECT_EQ(map.write[1].flags, "IntToFloat");
+  ASSERT_EQ(map.findings.size(), 2u);
+  EXPECT_EQ(map.findings[0].kind, FindingKind::OddStart);
+  EXPECT_EQ(map.findings[0].rows, std::vector{3});
+  EXPECT_EQ(map.findings[1].kind, FindingKind::Overlap);
+  EXPECT_EQ(map.findings[1].table, AccessTable::Write);
+  EXPECT_EQ(map.findings[1].rows, (std::vector{1, 2}));
+  EXPECT_EQ(map.findings[1].message, "Rows 1 and 2 of the write table share bytes 102 to 103.");
+}
+
 }  // namespace
 }  // namespace rudoridavu

@@ -6,6 +6,7 @@
 #include "i18n/AddedTexts.h"
 #include "i18n/LanguageCodes.h"
 #include "i18n/LanguageFile.h"
+#include "platform/TextFile.h"
 #include "support/TempFolder.h"
 
 namespace rudoridavu {
@@ -106,13 +107,16 @@ TEST(AddedTexts, FillInJoinsTheValuesInOrder) {
   EXPECT_EQ(FillIn("%1 and %3 and 100%", {"a"}), "a and %3 and 100%");
 }
 
+// A trade term may stay as English writes it ("Object Type"), so a message counts
+// as translated when the file has its line, not when its text differs.
 TEST(LanguageFile, TheShippedItalianFileTranslatesEveryAddedMessage) {
-  StringTable table;
-  table.LoadDefaultTexts();
+  std::string bytes;
   std::string error;
-  ASSERT_TRUE(LoadLanguageFile(table, std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE/Italiano.lng", error))
+  ASSERT_TRUE(ReadFileBytes(std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE/Italiano.lng", bytes, error))
       << error;
-  for (const AddedText& text : AddedTexts()) EXPECT_NE(table[text.id], text.english) << text.key;
+  for (const AddedText& text : AddedTexts()) {
+    EXPECT_NE(bytes.find("\n" + std::string(text.key) + " = "), std::string::npos) << text.key;
+  }
 }
 
 TEST(LanguageFile, LaterLinesWinAndOtherLinesAreIgnored) {

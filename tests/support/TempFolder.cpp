@@ -56,9 +56,9 @@ std::string Quote(const std::string& text) {
 
 namespace {
 
-CliRun RunCommand(std::string command, const std::vector<std::string>& arguments) {
+CliRun RunCommand(std::string command, const std::string& program, const std::vector<std::string>& arguments) {
   TempFolder capture;
-  command += Quote(RUDORIDAVU_CLI);
+  command += Quote(program);
   for (const std::string& argument : arguments) command += " " + Quote(argument);
   command += " >" + Quote(capture / "out") + " 2>" + Quote(capture / "err") + " </dev/null";
   int status = std::system(command.c_str());
@@ -71,10 +71,14 @@ CliRun RunCommand(std::string command, const std::vector<std::string>& arguments
 
 }  // namespace
 
-CliRun RunCli(const std::vector<std::string>& arguments) { return RunCommand("", arguments); }
+CliRun RunCli(const std::vector<std::string>& arguments) { return RunCommand("", RUDORIDAVU_CLI, arguments); }
+
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  return RunCommand("", program, arguments);
+}
 
 CliRun RunCliWithAddressSpace(std::size_t kilobytes, const std::vector<std::string>& arguments) {
-  return RunCommand("ulimit -v " + std::to_string(kilobytes) + " && exec ", arguments);
+  return RunCommand("ulimit -v " + std::to_string(kilobytes) + " && exec ", RUDORIDAVU_CLI, arguments);
 }
 
 }  // namespace rudoridavu::test

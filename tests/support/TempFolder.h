@@ -38,5 +38,7 @@ inline CliRun RunCli(std::initializer_list<std::string> arguments) {
 }
 // Runs it as RunCli does, with its address space held to that many kilobytes.
 CliRun RunCliWithAddressSpace(std::size_t kilobytes, const std::vector<std::string>& arguments);
+// Runs another program of the system (found on the PATH) as RunCli runs the CLI.
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 }  // namespace rudoridavu::test

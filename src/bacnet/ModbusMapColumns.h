@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "bacnet/ModbusMap.h"
+
+namespace rudoridavu {
+
+// The name a map line gives its table: "read" or "write".
+inline const char* MapTableName(AccessTable table) { return table == AccessTable::Read ? "read" : "write"; }
+
+// The columns of a map line, in the order the JSON objects and the CSV lines give them.
+using MapValue = std::variant<int MapEntry::*, std::int64_t MapEntry::*, std::string MapEntry::*>;
+struct MapColumn {
+  const char* key;
+  MapValue value;
+};
+
+inline constexpr MapColumn kMapColumns[] = {
+    {"row", &MapEntry::row},
+    {"position", &MapEntry::position},
+    {"num_byte", &MapEntry::numByte},
+    {"start_bit", &MapEntry::startBit},
+    {"first_register", &MapEntry::firstRegister},
+    {"last_register", &MapEntry::lastRegister},
+    {"address", &MapEntry::address},
+    {"object_type", &MapEntry::objectType},
+    {"object_instance", &MapEntry::instance},
+    {"property", &MapEntry::property},
+    {"data_type", &MapEntry::dataType},
+    {"mnemonic", &MapEntry::mnemonic},
+    {"flags", &MapEntry::flags},
+};
+
+}  // namespace rudoridavu

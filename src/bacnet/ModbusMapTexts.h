@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "bacnet/ModbusMap.h"
+#include "i18n/StringTable.h"
+
+namespace rudoridavu {
+
+// What a column of the map's list or document shows of an entry.
+enum class MapField {
+  Table,
+  Row,
+  Registers,
+  Bytes,
+  StartBit,
+  Size,
+  Address,
+  ObjectType,
+  Instance,
+  Object,  // type and instance together
+  Property,
+  DataType,
+  Mnemonic,
+  Flags
+};
+
+// The columns of the editor's list of the map.
+std::span<const MapField> MapListFields();
+// The columns of the printed map's tables.
+std::span<const MapField> MapDocumentFields();
+
+// The column title.
+const std::string& MapFieldTitle(MapField field, const StringTable& texts);
+// An entry's text in the column: a range as "10-13", a single register or byte alone.
+std::string MapFieldText(const MapEntry& entry, MapField field, const StringTable& texts);
+
+// The name of an image as a title gives it: "BACnet Read", "BACnet Write".
+const std::string& MapImageName(AccessTable table, const StringTable& texts);
+
+// The findings as one text, one to a line, at most shown of them and then how many more there are.
+std::string FindingsText(std::span<const MapFinding> findings, std::size_t shown, const StringTable& texts);
+
+}  // namespace rudoridavu

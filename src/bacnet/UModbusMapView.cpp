@@ -1,0 +1,204 @@
+#include "bacnet/UModbusMapView.h"
+
+#include <QAbstractTableModel>
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableView>
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "bacnet/ModbusMapTexts.h"
+#include "bacnet/UModbusMapPicture.h"
+#include "ui/UiStyle.h"
+
+namespace rudoridavu {
+
+namespace {
+
+const QColor kOverlapLine(255, 205, 205);
+const QColor kFindingLine(255, 240, 190);
+
+// The list's column widths in average characters, in MapListFields order; a
+// title wider than that widens its column.
+constexpr int kListColumnChars[] = {15, 4, 8, 8, 7, 5, 14, 16, 8, 18, 10, 26, 14};
+
+constexpr int kReadImage = 0;
+constexpr int kWriteImage = 1;
+
+// The findings' lines in the list and on the picture: overlaps are the worst.
+enum class LineMark { None, Finding, Overlap };
+
+}  // namespace
+
+// Every placed row, the read image's then the write image's, each in register order.
+class MapListModel : public QAbstractTableModel {
+ public:
+  MapListModel(const StringTable& texts, QObject* parent) : QAbstractTableModel(parent), texts_(texts) {}
+
+  void SetMap(const ModbusMap& map) {
+    beginResetModel();
+    entries_.clear();
+    entries_.reserve(map.read.size() + map.write.size());
+    for (const MapEntry& entry : map.read) entries_.push_back(&entry);
+    for (const MapEntry& entry : map.write) entries_.push_back(&entry);
+    marks_[kReadImage].assign(kTableRows + 1, LineMark::None);
+    marks_[kWriteImage].assign(kTableRows + 1, LineMark::None);
+    for (const MapFinding& finding : map.findings) {
+      std::vector<LineMark>& marks = marks_[finding.table == AccessTable::Read ? kReadImage : kWriteImage];
+      const LineMark mark = finding.kind == FindingKind::Overlap ? LineMark::Overlap : LineMark::Finding;
+      for (int row : finding.rows) {
+        if (std::size_t(row) < marks.size()) marks[std::size_t(row)] = std::max(marks[std::size_t(row)], mark);
+      }
+    }
+    endResetModel();
+  }
+  const MapEntry& EntryAt(int line) const { return *entries_[std::size_t(line)]; }
+  void Relabel() { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(entries_.size()); }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : int(MapListFields().size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const MapEntry& entry = EntryAt(index.row());
+    if (role == Qt::DisplayRole)
+      return ui::Q(MapFieldText(entry, MapListFields()[std::size_t(index.column())], texts_));
+    if (role == Qt::BackgroundRole) {
+      const std::vector<LineMark>& marks = marks_[entry.table == AccessTable::Read ? kReadImage : kWriteImage];
+      switch (marks[std::size_t(entry.row)]) {
+        case LineMark::Overlap:
+          return kOverlapLine;
+        case LineMark::Finding:
+          return kFindingLine;
+        case LineMark::None:
+          break;
+      }
+    }
+    return {};
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    return ui::Q(MapFieldTitle(MapListFields()[std::size_t(section)], texts_));
+  }
+
+ private:
+  const StringTable& texts_;
+  std::vector<const MapEntry*> entries_;
+  std::array<std::vector<LineMark>, 2> marks_;
+};
+
+TModbusMapView::TModbusMapView(const StringTable& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
+  setObjectName(QStringLiteral("TModbusMapView"));
+  ReadCaption = new QLabel(this);
+  WriteCaption = new QLabel(this);
+  ReadPicture = new TModbusMapPicture(texts_, this);
+  ReadPicture->setObjectName(QStringLiteral("ReadPicture"));
+  WritePicture = new TModbusMapPicture(texts_, this);
+  WritePicture->setObjectName(QStringLiteral("WritePicture"));
+
+  auto* pictures = new QWidget;
+  auto* picturesLayout = new QVBoxLayout(pictures);
+  for (QWidget* part : std::initializer_list<QWidget*>{ReadCaption, ReadPicture, WriteCaption, WritePicture}) {
+    picturesLayout->addWidget(part);
+  }
+  picturesLayout->addStretch();
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(pictures);
+  scroll->setMinimumWidth(MapPictureSize().width() + 40);
+
+  Findings = new QListWidget;
+  Findings->setObjectName(QStringLiteral("Findings"));
+  Findings->setWordWrap(true);
+  Findings->setMaximumHeight(90);
+  model_ = new MapListModel(texts_, this);
+  List = new QTableView;
+  List->setObjectName(QStringLiteral("MapList"));
+  List->setModel(model_);
+  List->setSelectionBehavior(QAbstractItemView::SelectRows);
+  List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  List->verticalHeader()->hide();
+  List->verticalHeader()->setDefaultSectionSize(List->fontMetrics().height() + 4);
+  List->horizontalHeader()->setStretchLastSection(true);
+  SizeListColumns();
+
+  auto* side = new QWidget;
+  auto* sideLayout = new QVBoxLayout(side);
+  sideLayout->setContentsMargins(0, 0, 0, 0);
+  sideLayout->addWidget(Findings);
+  sideLayout->addWidget(List, 1);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(scroll);
+  splitter->addWidget(side);
+  splitter->setStretchFactor(1, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter);
+
+  connect(ReadPicture, &TModbusMapPicture::rowActivated, this,
+          [this](int row) { emit rowActivated(AccessTable::Read, row); });
+  connect(WritePicture, &TModbusMapPicture::rowActivated, this,
+          [this](int row) { emit rowActivated(AccessTable::Write, row); });
+  connect(List, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    const MapEntry& entry = model_->EntryAt(index.row());
+    emit rowActivated(entry.table, entry.row);
+  });
+  connect(Findings, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const MapFinding& finding = map_.findings[std::size_t(Findings->row(item))];
+    if (!finding.rows.empty()) emit rowActivated(finding.table, finding.rows.front());
+  });
+  SetMap({});
+}
+
+void TModbusMapView::SetMap(ModbusMap map) {
+  map_ = std::move(map);
+  layouts_[kReadImage] = LayOutImage(map_.read, map_.findings, AccessTable::Read);
+  layouts_[kWriteImage] = LayOutImage(map_.write, map_.findings, AccessTable::Write);
+  ReadPicture->SetImage(map_.read, &layouts_[kReadImage]);
+  WritePicture->SetImage(map_.write, &layouts_[kWriteImage]);
+  model_->SetMap(map_);
+  ShowCaptions();
+  ShowFindings();
+}
+
+void TModbusMapView::SizeListColumns() {
+  const QFontMetrics metrics = List->fontMetrics();
+  const QFontMetrics titleMetrics = List->horizontalHeader()->fontMetrics();
+  const std::span<const MapField> fields = MapListFields();
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    const int title = titleMetrics.horizontalAdvance(ui::Q(MapFieldTitle(fields[c], texts_))) + 16;
+    const int chars = c < std::size(kListColumnChars) ? kListColumnChars[c] : 10;
+    List->setColumnWidth(int(c), std::max(title, chars * metrics.averageCharWidth() + 8));
+  }
+}
+
+void TModbusMapView::Set_Lang() {
+  ShowCaptions();
+  model_->Relabel();
+  SizeListColumns();
+  ReadPicture->update();
+  WritePicture->update();
+}
+
+void TModbusMapView::ShowCaptions() {
+  const std::string bytes = std::to_string(kImageBytes);
+  ReadCaption->setText(
+      ui::Q(texts_.Fill(Msg::MapImageCaption, {MapImageName(AccessTable::Read, texts_),
+                                               std::to_string(layouts_[kReadImage].usedBytes), bytes})));
+  WriteCaption->setText(
+      ui::Q(texts_.Fill(Msg::MapImageCaption, {MapImageName(AccessTable::Write, texts_),
+                                               std::to_string(layouts_[kWriteImage].usedBytes), bytes})));
+}
+
+void TModbusMapView::ShowFindings() {
+  Findings->clear();
+  for (const MapFinding& finding : map_.findings) Findings->addItem(ui::Q(finding.message));
+  Findings->setVisible(!map_.findings.empty());
+}
+
+}  // namespace rudoridavu
