@@ -173,7 +173,14 @@ void TModbusMapView::SizeListColumns() {
   for (std::size_t c = 0; c < fields.size(); ++c) {
     const int title = titleMetrics.horizontalAdvance(ui::Q(MapFieldTitle(fields[c], texts_))) + 16;
     const int chars = c < std::size(kListColumnChars) ? kListColumnChars[c] : 10;
-    List->setColumnWidth(int(c), std::max(title, chars * metrics.averageCharWidth() + 8));
+    int width = std::max(title, chars * metrics.averageCharWidth() + 8);
+    // The images' names are the language's: the table column takes the longer one whole.
+    if (fields[c] == MapField::Table) {
+      for (AccessTable table : {AccessTable::Read, AccessTable::Write}) {
+        width = std::max(width, metrics.horizontalAdvance(ui::Q(MapImageName(table, texts_))) + 16);
+      }
+    }
+    List->setColumnWidth(int(c), width);
   }
 }
 
