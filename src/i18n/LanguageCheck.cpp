@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view kEntryMark = "STR";
 constexpr std::string_view kMessageMark = "MSG_";
-constexpr std::string_view kPilcrow = "\xC2\xB6";
 
 // The English text of every slot this program shows; null for the others.
 std::vector<const char*> ShownSlots() {

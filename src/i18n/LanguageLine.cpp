@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view kEntryMark = "STR";
 constexpr std::string_view kMessageMark = "MSG_";
 constexpr std::string_view kRemarkMark = "/#/";
-constexpr std::string_view kPilcrow = "\xC2\xB6";  // U+00B6, quotes a text's outer blanks
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 

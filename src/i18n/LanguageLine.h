@@ -6,6 +6,9 @@
 
 namespace rudoridavu {
 
+// U+00B6: quotes a text's outer blanks ("¶Page ¶"); a text ends at the next one.
+inline constexpr std::string_view kPilcrow = "\xC2\xB6";
+
 // What the language reader makes of one line of a language file. The loader
 // applies the lines that set something; the translators' check reports the rest.
 enum class LineReading {
