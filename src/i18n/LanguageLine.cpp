@@ -51,18 +51,26 @@ void ReadEntryText(LanguageLine& read, std::string_view entry, std::size_t equal
   read.text = text;
 }
 
+// The position of the entry's first "=", with the key before it; none for an
+// entry without one, which the reader ignores, named by its first word.
+std::optional<std::size_t> KeyBeforeEquals(std::string_view entry, LanguageLine& read) {
+  const std::size_t equalsAt = entry.find('=');
+  if (equalsAt == std::string_view::npos) {
+    read.key = FirstWord(entry);
+    read.reading = LineReading::NoEquals;
+    return std::nullopt;
+  }
+  read.key = TrimBlanks(entry.substr(0, equalsAt));
+  return equalsAt;
+}
+
 // "STR<index> =<text>": the index stands between "STR" and the first "=",
 // less the one separator character just before the "=".
 LanguageLine ReadSlotEntry(std::string_view entry, int slotCount) {
   LanguageLine read;
-  std::size_t equalsAt = entry.find('=');
-  if (equalsAt == std::string_view::npos) {
-    read.key = FirstWord(entry);
-    read.reading = LineReading::NoEquals;
-    return read;
-  }
-  read.key = TrimBlanks(entry.substr(0, equalsAt));
-  std::string_view between = entry.substr(kEntryMark.size(), equalsAt - kEntryMark.size());
+  const std::optional<std::size_t> equalsAt = KeyBeforeEquals(entry, read);
+  if (!equalsAt) return read;
+  std::string_view between = entry.substr(kEntryMark.size(), *equalsAt - kEntryMark.size());
   if (!between.empty()) {
     std::size_t separatorAt = LastCharacterAt(between);
     read.indexLostDigit = IsDigit(between[separatorAt]);
@@ -79,20 +87,15 @@ LanguageLine ReadSlotEntry(std::string_view entry, int slotCount) {
     return read;
   }
   read.reading = LineReading::Slot;
-  ReadEntryText(read, entry, equalsAt);
+  ReadEntryText(read, entry, *equalsAt);
   return read;
 }
 
 // "MSG_KEY = text": an added message named by its key, with the same text rules as a slot's entry.
 LanguageLine ReadMessageEntry(std::string_view entry) {
   LanguageLine read;
-  std::size_t equalsAt = entry.find('=');
-  if (equalsAt == std::string_view::npos) {
-    read.key = FirstWord(entry);
-    read.reading = LineReading::NoEquals;
-    return read;
-  }
-  read.key = TrimBlanks(entry.substr(0, equalsAt));
+  const std::optional<std::size_t> equalsAt = KeyBeforeEquals(entry, read);
+  if (!equalsAt) return read;
   const std::optional<Msg> message = AddedTextByKey(read.key);
   if (!message) {
     read.reading = LineReading::UnknownMessageKey;
@@ -100,7 +103,7 @@ LanguageLine ReadMessageEntry(std::string_view entry) {
   }
   read.message = *message;
   read.reading = LineReading::Message;
-  ReadEntryText(read, entry, equalsAt);
+  ReadEntryText(read, entry, *equalsAt);
   return read;
 }
 
