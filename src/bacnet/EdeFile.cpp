@@ -65,7 +65,8 @@ std::vector<std::size_t> JoinQuotedLineBreaks(std::vector<std::string_view>& lin
   return joined;
 }
 
-// The texts of a record, which in a joined line may hold the line breaks of its quoted fields.
+// The texts of a record, which in a joined line may hold the line breaks of its
+// quoted fields. Lines of a Melcohit file are never joined.
 constexpr std::string_view TBACnet_Var::*kObjectTexts[] = {
     &TBACnet_Var::keyname,
     &TBACnet_Var::object_name,
@@ -78,14 +79,6 @@ constexpr std::string_view TBACnet_Var::*kObjectTexts[] = {
     &TBACnet_Var::stete_text_reference,
     &TBACnet_Var::unit_code,
     &TBACnet_Var::vendor_specific_address,
-    &TBACnet_Var::PositionRead,
-    &TBACnet_Var::StartBitRead,
-    &TBACnet_Var::PositionWrite,
-    &TBACnet_Var::StartBitWrite,
-    &TBACnet_Var::PollTimeRead,
-    &TBACnet_Var::PollTimeWrite,
-    &TBACnet_Var::Priority,
-    &TBACnet_Var::IP_Address,
 };
 
 // A grid cell, the mnemonic and the tables file hold one line: each line break
