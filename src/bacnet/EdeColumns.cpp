@@ -71,7 +71,7 @@ static_assert(std::size(kStandardColumns) == static_cast<std::size_t>(EdeField::
 static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::ObjectType)].number == &V::object_type);
 static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::Settable)].settable);
 
-void Store(const Column& column, std::string_view text, TBACnet_Var& object, std::string_view& settable) {
+inline void Store(const Column& column, std::string_view text, TBACnet_Var& object, std::string_view& settable) {
   if (column.text != nullptr) object.*column.text = text;
   if (column.number != nullptr) object.*column.number = Integer64Or(text, -1);
   if (column.flag != nullptr) object.*column.flag = IsYIgnoringBlanksAndCase(text);
@@ -114,6 +114,33 @@ void ReadFields(std::string_view line, char separator, const EdeLayout& layout,
     }
     if (rest.empty()) break;  // the later columns keep their empty values
     rest.remove_prefix(1);
+  }
+  object.commandable = IsCommandable(settable, object.object_type);
+}
+
+// ReadFields for a line without quotes, cut at the separators found in it:
+// each placed field is taken straight from its column.
+void ReadPlainFields(std::string_view line, std::span<const std::size_t> separators, const EdeLayout& layout,
+                     std::span<const std::pair<std::size_t, std::size_t>> fieldsByColumn, char separator,
+                     TBACnet_Var& object) {
+  // Column k runs from after separator k - 1 to separator k, the last one to the end of the line.
+  const auto columnStart = [&](std::size_t column) { return column == 0 ? 0 : separators[column - 1] + 1; };
+  const auto columnEnd = [&](std::size_t column) {
+    return column < separators.size() ? separators[column] : line.size();
+  };
+  std::string_view settable;
+  for (const auto& [column, field] : fieldsByColumn) {
+    if (column > separators.size()) break;  // the line ends before: this field and the later ones stay empty
+    const std::size_t start = columnStart(column);
+    Store(kStandardColumns[field], TrimBlanks(line.substr(start, columnEnd(column) - start)), object, settable);
+  }
+  if (const std::size_t column = layout.ColumnOf(EdeField::VendorAddress); column <= separators.size()) {
+    const std::size_t start = columnStart(column);
+    const std::size_t end = columnEnd(column);
+    const bool moreFields = column < separators.size() && line.size() - end > 1;  // more than a trailing separator
+    object.vendor_specific_address = layout.vendorAddressTakesRest && moreFields
+                                         ? VendorAddress(line.substr(start), separator)
+                                         : TrimBlanks(line.substr(start, end - start));
   }
   object.commandable = IsCommandable(settable, object.object_type);
 }
@@ -188,6 +215,11 @@ void EdeLineReader::Read(std::string_view line, EdeTexts& texts, TBACnet_Var& ob
   } else {
     ReadFields(line, separator_, layout_, fieldsByColumn_, lastColumn_, texts, object);
   }
+}
+
+void EdeLineReader::ReadPlain(std::string_view line, std::span<const std::size_t> separators,
+                              TBACnet_Var& object) const {
+  ReadPlainFields(line, separators, layout_, fieldsByColumn_, separator_, object);
 }
 
 }  // namespace rudoridavu

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -46,6 +48,12 @@ class EdeLineReader {
 
   std::int64_t ObjectType(std::string_view line) const;
   void Read(std::string_view line, EdeTexts& texts, TBACnet_Var& object) const;
+
+  // Read for a standard line without quotes whose separators were found
+  // beforehand: separators holds their positions in the line, the first
+  // SeparatorsNeeded() of them, or all when the line has fewer.
+  void ReadPlain(std::string_view line, std::span<const std::size_t> separators, TBACnet_Var& object) const;
+  std::size_t SeparatorsNeeded() const { return lastColumn_ + 1; }
 
  private:
   char separator_;

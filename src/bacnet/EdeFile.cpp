@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "platform/LargePages.h"
 #include "platform/MemoryAvailable.h"
 #include "platform/TextFile.h"
+#include "text/ByteFinder.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {
@@ -32,17 +35,42 @@ EdeFileRead NotRead(FileState state, std::string error) {
 std::vector<std::string_view> LineViews(std::string_view text) {
   std::vector<std::string_view> lines;
   lines.reserve(text.size() / 64);
-  while (!text.empty()) {
-    const std::size_t lineFeed = text.find('\n');
-    const std::size_t carriageReturn = text.substr(0, lineFeed).find('\r');
-    const std::size_t end = carriageReturn != std::string_view::npos ? carriageReturn : lineFeed;
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    text.remove_prefix(end + (crLf ? 2 : 1));
+  std::size_t start = 0;
+  for (ByteFinder breaks(text, "\r\n"); breaks.Current() < text.size(); breaks.Advance()) {
+    const std::size_t end = breaks.Current();
+    if (end < start) continue;  // the LF of a CR LF
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
+  if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
 }
+
+// Where the separators of a line of a text without quotes stand: 64 bytes
+// at a time, up to as many as the columns read need.
+class PlainLineCuts {
+ public:
+  PlainLineCuts(std::string_view text, char separator, std::size_t needed)
+      : text_(text), separator_(separator), cuts_(needed) {}
+
+  // The positions in line, which views the text, of its first separators.
+  std::span<const std::size_t> Of(std::string_view line) {
+    const auto begin = static_cast<std::size_t>(line.data() - text_.data());
+    const std::size_t end = begin + line.size();
+    std::size_t count = 0;
+    for (ByteFinder separators(text_, std::string_view(&separator_, 1), begin);
+         separators.Current() < end && count < cuts_.size(); separators.Advance()) {
+      cuts_[count++] = separators.Current() - begin;
+    }
+    return std::span<const std::size_t>(cuts_).first(count);
+  }
+
+ private:
+  std::string_view text_;
+  char separator_;
+  std::vector<std::size_t> cuts_;
+};
 
 // A quoted field may hold line breaks, as spreadsheet programs write it: a data
 // line whose quoted field is open at its end goes on over the lines up to the
@@ -161,8 +189,9 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
   read.separator = data.separator;
   if (!data.found) return read;
   constexpr char kQuote = '"';
+  const bool quoted = texts->Text().find(kQuote) != std::string_view::npos;
   // The Melcohit reading cuts its first columns at every separator, quotes or not.
-  const bool mayJoin = !read.Melcohit && texts->Text().find(kQuote) != std::string_view::npos;
+  const bool mayJoin = !read.Melcohit && quoted;
   const std::vector<std::size_t> joined =
       mayJoin ? JoinQuotedLineBreaks(lines, data.first, data.separator) : std::vector<std::size_t>();
   const EdeLineReader reader(data.separator, data.layout, read.Melcohit);
@@ -176,8 +205,11 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
     if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
       return TooLarge({needed, memoryBudget});
     }
-    capacity = listed.size() + 1;  // the slot an unlisted line is read into before it is dropped
+    capacity = listed.size();
   }
+  // A standard file without quotes, the usual export, has its lines cut in one pass.
+  std::optional<PlainLineCuts> plainCuts;
+  if (!read.Melcohit && !quoted) plainCuts.emplace(texts->Text(), data.separator, reader.SeparatorsNeeded());
   // Device objects are never listed, but their rows name the devices whose
   // objects are; the first row of a device names it.
   constexpr std::int64_t kDeviceObjectType = 8;
@@ -187,8 +219,12 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
   PreferLargePages(objects.data(), capacity * sizeof(TBACnet_Var));
   auto nextJoined = joined.begin();
   for (std::size_t i : candidates) {
-    TBACnet_Var& object = objects.emplace_back();
-    reader.Read(lines[i], *texts, object);
+    TBACnet_Var object;
+    if (plainCuts) {
+      reader.ReadPlain(lines[i], plainCuts->Of(lines[i]), object);
+    } else {
+      reader.Read(lines[i], *texts, object);
+    }
     if (nextJoined != joined.end() && *nextJoined == i) {
       ++nextJoined;
       BlankLineBreaks(object, *texts);
@@ -196,12 +232,10 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
     if (object.object_type == kDeviceObjectType) {
       deviceNames.try_emplace(object.device_obj_instance, object.object_name);
     }
-    if (!IsListedEdeObjectType(object.object_type)) {
-      objects.pop_back();
-      continue;
-    }
+    if (!IsListedEdeObjectType(object.object_type)) continue;
     SetInitialSelection(object);
     if (read.Melcohit && !decodeForMelcohit(object, lines[i], *texts)) read.shortMelcohitLines.push_back(i + 1);
+    objects.push_back(object);
   }
   read.devices = ListEdeDevices(objects, deviceNames);
   read.List_EDE_Var = EdeObjects(std::move(objects), std::move(texts));
