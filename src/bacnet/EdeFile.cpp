@@ -183,7 +183,7 @@ EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
 EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<EdeTexts> texts,
                           std::size_t memoryBudget) {
   EdeFileRead read;
-  read.Melcohit = IsMelcohitEDE(lines);
+  read.Melcohit = IsMelcohitEDE(texts->Text());
   const EdeDataLines data = FindEdeDataLines(lines);
   read.titleLineFound = data.found;
   read.separator = data.separator;
@@ -214,6 +214,7 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
   // objects are; the first row of a device names it.
   constexpr std::int64_t kDeviceObjectType = 8;
   EdeDeviceNames deviceNames;
+  EdeDeviceTally devices;
   std::vector<TBACnet_Var> objects;
   objects.reserve(capacity);
   PreferLargePages(objects.data(), capacity * sizeof(TBACnet_Var));
@@ -235,9 +236,10 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
     if (!IsListedEdeObjectType(object.object_type)) continue;
     SetInitialSelection(object);
     if (read.Melcohit && !decodeForMelcohit(object, lines[i], *texts)) read.shortMelcohitLines.push_back(i + 1);
+    devices.Count(object.device_obj_instance);
     objects.push_back(object);
   }
-  read.devices = ListEdeDevices(objects, deviceNames);
+  read.devices = devices.Devices(deviceNames);
   read.List_EDE_Var = EdeObjects(std::move(objects), std::move(texts));
   return read;
 }
