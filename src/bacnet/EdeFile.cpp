@@ -52,15 +52,15 @@ std::vector<std::string_view> LineViews(std::string_view text) {
 class PlainLineCuts {
  public:
   PlainLineCuts(std::string_view text, char separator, std::size_t needed)
-      : text_(text), separator_(separator), cuts_(needed) {}
+      : text_(text), separator_(std::string_view(&separator, 1)), cuts_(needed) {}
 
   // The positions in line, which views the text, of its first separators.
   std::span<const std::size_t> Of(std::string_view line) {
     const auto begin = static_cast<std::size_t>(line.data() - text_.data());
     const std::size_t end = begin + line.size();
     std::size_t count = 0;
-    for (ByteFinder separators(text_, std::string_view(&separator_, 1), begin);
-         separators.Current() < end && count < cuts_.size(); separators.Advance()) {
+    for (ByteFinder separators(text_, separator_, begin); separators.Current() < end && count < cuts_.size();
+         separators.Advance()) {
       cuts_[count++] = separators.Current() - begin;
     }
     return std::span<const std::size_t>(cuts_).first(count);
@@ -68,7 +68,7 @@ class PlainLineCuts {
 
  private:
   std::string_view text_;
-  char separator_;
+  WantedBytes separator_;
   std::vector<std::size_t> cuts_;
 };
 
@@ -205,7 +205,7 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
     if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
       return TooLarge({needed, memoryBudget});
     }
-    capacity = listed.size();
+    capacity = listed.size() + 1;  // the slot an unlisted line is read into before it is dropped
   }
   // A standard file without quotes, the usual export, has its lines cut in one pass.
   std::optional<PlainLineCuts> plainCuts;
@@ -220,7 +220,8 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
   PreferLargePages(objects.data(), capacity * sizeof(TBACnet_Var));
   auto nextJoined = joined.begin();
   for (std::size_t i : candidates) {
-    TBACnet_Var object;
+    // Read straight into the list, and taken back when its type is not listed.
+    TBACnet_Var& object = objects.emplace_back();
     if (plainCuts) {
       reader.ReadPlain(lines[i], plainCuts->Of(lines[i]), object);
     } else {
@@ -233,11 +234,13 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
     if (object.object_type == kDeviceObjectType) {
       deviceNames.try_emplace(object.device_obj_instance, object.object_name);
     }
-    if (!IsListedEdeObjectType(object.object_type)) continue;
+    if (!IsListedEdeObjectType(object.object_type)) {
+      objects.pop_back();
+      continue;
+    }
     SetInitialSelection(object);
     if (read.Melcohit && !decodeForMelcohit(object, lines[i], *texts)) read.shortMelcohitLines.push_back(i + 1);
     devices.Count(object.device_obj_instance);
-    objects.push_back(object);
   }
   read.devices = devices.Devices(deviceNames);
   read.List_EDE_Var = EdeObjects(std::move(objects), std::move(texts));

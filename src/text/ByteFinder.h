@@ -70,6 +70,9 @@ class ByteFinder {
  public:
   // wanted holds one to three bytes.
   ByteFinder(std::string_view text, std::string_view wanted, std::size_t from = 0)
+      : ByteFinder(text, WantedBytes(wanted), from) {}
+
+  ByteFinder(std::string_view text, const WantedBytes& wanted, std::size_t from = 0)
       : text_(text), wanted_(wanted), block_(from) {
     matches_ = wanted_.None() ? 0 : wanted_.In(text_, block_);
     current_ = matches_ != 0 ? FirstMatch() : FirstInNextBlock();
