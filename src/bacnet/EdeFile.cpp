@@ -179,6 +179,10 @@ EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
   return read;
 }
 
+// A record before its line is read. Copied rather than built: the copy takes a
+// few wide moves where building it takes a slow string fill of its zeros.
+const TBACnet_Var kFreshRecord{};
+
 // Lists the objects of lines that view the text of texts, which the objects then keep.
 EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<EdeTexts> texts,
                           std::size_t memoryBudget) {
@@ -221,7 +225,7 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
   auto nextJoined = joined.begin();
   for (std::size_t i : candidates) {
     // Read straight into the list, and taken back when its type is not listed.
-    TBACnet_Var& object = objects.emplace_back();
+    TBACnet_Var& object = objects.emplace_back(kFreshRecord);
     if (plainCuts) {
       reader.ReadPlain(lines[i], plainCuts->Of(lines[i]), object);
     } else {
