@@ -1,6 +1,8 @@
 #include "bacnet/EdeFile.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -59,9 +61,12 @@ class PlainLineCuts {
     const auto begin = static_cast<std::size_t>(line.data() - text_.data());
     const std::size_t end = begin + line.size();
     std::size_t count = 0;
-    for (ByteFinder separators(text_, separator_, begin); separators.Current() < end && count < cuts_.size();
-         separators.Advance()) {
-      cuts_[count++] = separators.Current() - begin;
+    for (std::size_t block = begin; block < end; block += 64) {
+      for (std::uint64_t found = separator_.In(text_, block); found != 0; found &= found - 1) {
+        const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(found));
+        if (at >= end || count == cuts_.size()) return std::span<const std::size_t>(cuts_).first(count);
+        cuts_[count++] = at - begin;
+      }
     }
     return std::span<const std::size_t>(cuts_).first(count);
   }
