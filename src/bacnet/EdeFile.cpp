@@ -168,6 +168,13 @@ std::size_t ListingNeeds(std::span<const std::string_view> lines, std::span<cons
   return needed;
 }
 
+// ListingNeeds of every data line, the blank ones too: never less.
+std::size_t DataLinesNeed(std::span<const std::string_view> dataLines) {
+  std::size_t needed = 0;
+  for (std::string_view line : dataLines) needed += sizeof(TBACnet_Var) + line.size();
+  return needed;
+}
+
 EdeFileRead TooLarge(const EdeMemoryShortage& shortage) {
   EdeFileRead read;
   read.load.state = FileState::Failed;
@@ -204,13 +211,13 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
   const std::vector<std::size_t> joined =
       mayJoin ? JoinQuotedLineBreaks(lines, data.first, data.separator) : std::vector<std::size_t>();
   const EdeLineReader reader(data.separator, data.layout, read.Melcohit);
-  const std::vector<std::size_t> candidates = NonBlankLines(lines, data.first);
-  // Only when the candidates together might not fit are the listed ones
+  const std::size_t first = std::min(data.first, lines.size());
+  // Only when the data lines together might not fit are the listed ones
   // counted first: otherwise each line is read once, and dropped when it is
-  // not listed.
-  std::size_t capacity = candidates.size();
-  if (ListingNeeds(lines, candidates) > memoryBudget) {
-    const std::vector<std::size_t> listed = ListedLines(lines, candidates, reader);
+  // blank or not listed.
+  std::size_t capacity = lines.size() - first;
+  if (DataLinesNeed(std::span(lines).subspan(first)) > memoryBudget) {
+    const std::vector<std::size_t> listed = ListedLines(lines, NonBlankLines(lines, first), reader);
     if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
       return TooLarge({needed, memoryBudget});
     }
@@ -228,7 +235,8 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
   objects.reserve(capacity);
   PreferLargePages(objects.data(), capacity * sizeof(TBACnet_Var));
   auto nextJoined = joined.begin();
-  for (std::size_t i : candidates) {
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (IsBlank(lines[i])) continue;
     // Read straight into the list, and taken back when its type is not listed.
     TBACnet_Var& object = objects.emplace_back(kFreshRecord);
     if (plainCuts) {
