@@ -118,33 +118,6 @@ void ReadFields(std::string_view line, char separator, const EdeLayout& layout,
   object.commandable = IsCommandable(settable, object.object_type);
 }
 
-// ReadFields for a line without quotes, cut at the separators found in it:
-// each placed field is taken straight from its column.
-void ReadPlainFields(std::string_view line, std::span<const std::size_t> separators, const EdeLayout& layout,
-                     std::span<const std::pair<std::size_t, std::size_t>> fieldsByColumn, char separator,
-                     TBACnet_Var& object) {
-  // Column k runs from after separator k - 1 to separator k, the last one to the end of the line.
-  const auto columnStart = [&](std::size_t column) { return column == 0 ? 0 : separators[column - 1] + 1; };
-  const auto columnEnd = [&](std::size_t column) {
-    return column < separators.size() ? separators[column] : line.size();
-  };
-  std::string_view settable;
-  for (const auto& [column, field] : fieldsByColumn) {
-    if (column > separators.size()) break;  // the line ends before: this field and the later ones stay empty
-    const std::size_t start = columnStart(column);
-    Store(kStandardColumns[field], TrimBlanks(line.substr(start, columnEnd(column) - start)), object, settable);
-  }
-  if (const std::size_t column = layout.ColumnOf(EdeField::VendorAddress); column <= separators.size()) {
-    const std::size_t start = columnStart(column);
-    const std::size_t end = columnEnd(column);
-    const bool moreFields = column < separators.size() && line.size() - end > 1;  // more than a trailing separator
-    object.vendor_specific_address = layout.vendorAddressTakesRest && moreFields
-                                         ? VendorAddress(line.substr(start), separator)
-                                         : TrimBlanks(line.substr(start, end - start));
-  }
-  object.commandable = IsCommandable(settable, object.object_type);
-}
-
 std::vector<std::pair<std::size_t, std::size_t>> FieldsByColumn(const EdeLayout& layout) {
   std::vector<std::pair<std::size_t, std::size_t>> placed;
   for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
@@ -152,6 +125,21 @@ std::vector<std::pair<std::size_t, std::size_t>> FieldsByColumn(const EdeLayout&
   }
   std::ranges::stable_sort(placed, {}, &std::pair<std::size_t, std::size_t>::first);
   return placed;
+}
+
+// Each standard field of a plain line by what it holds, with the column the
+// layout gives it.
+EdeLineReader::PlainColumns PlainColumnsOf(const EdeLayout& layout) {
+  EdeLineReader::PlainColumns plain;
+  for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
+    const Column& to = kStandardColumns[f];
+    const std::size_t column = layout.columns[f];
+    if (to.text != nullptr) plain.texts.emplace_back(column, to.text);
+    if (to.number != nullptr) plain.numbers.emplace_back(column, to.number);
+    if (to.flag != nullptr) plain.flags.emplace_back(column, to.flag);
+    if (to.settable) plain.settable = column;
+  }
+  return plain;
 }
 
 }  // namespace
@@ -193,6 +181,7 @@ EdeLineReader::EdeLineReader(char separator, const EdeLayout& layout, bool melco
       layout_(layout),
       melcohit_(melcohit),
       fieldsByColumn_(melcohit ? decltype(fieldsByColumn_)() : FieldsByColumn(layout)),
+      plain_(PlainColumnsOf(layout)),
       lastColumn_(LastColumnOf(layout)) {}
 
 std::int64_t EdeLineReader::ObjectType(std::string_view line) const {
@@ -219,7 +208,25 @@ void EdeLineReader::Read(std::string_view line, EdeTexts& texts, TBACnet_Var& ob
 
 void EdeLineReader::ReadPlain(std::string_view line, std::span<const std::size_t> separators,
                               TBACnet_Var& object) const {
-  ReadPlainFields(line, separators, layout_, fieldsByColumn_, separator_, object);
+  // Column k runs from after separator k - 1 to separator k, the last one to
+  // the end of the line; a column the line ends before reads empty.
+  const auto start = [&](std::size_t column) { return column == 0 ? 0 : separators[column - 1] + 1; };
+  const auto end = [&](std::size_t column) { return column < separators.size() ? separators[column] : line.size(); };
+  const auto text = [&](std::size_t column) -> std::string_view {
+    if (column > separators.size()) return {};
+    return TrimBlanks(std::string_view(line.data() + start(column), end(column) - start(column)));
+  };
+  for (const auto& [column, member] : plain_.texts) object.*member = text(column);
+  for (const auto& [column, member] : plain_.numbers) object.*member = Integer64Or(text(column), -1);
+  for (const auto& [column, member] : plain_.flags) object.*member = IsYIgnoringBlanksAndCase(text(column));
+  object.commandable = IsCommandable(text(plain_.settable), object.object_type);
+
+  const std::size_t vendor = layout_.ColumnOf(EdeField::VendorAddress);
+  const bool moreFields =
+      vendor < separators.size() && line.size() - end(vendor) > 1;  // more than a trailing separator
+  object.vendor_specific_address = layout_.vendorAddressTakesRest && moreFields
+                                       ? VendorAddress(line.substr(start(vendor)), separator_)
+                                       : text(vendor);
 }
 
 }  // namespace rudoridavu
