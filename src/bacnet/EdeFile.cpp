@@ -73,7 +73,7 @@ class PlainLineCuts {
 
  private:
   std::string_view text_;
-  WantedBytes separator_;
+  WantedBytes<1> separator_;
   std::vector<std::size_t> cuts_;
 };
 

@@ -69,8 +69,8 @@ constexpr std::string_view kMelcohit = "MELCOHIT";
 bool IsMelcohitEDE(std::string_view text) {
   // The whole text is searched 64 bytes at a time for places whose first and
   // last letters are those of the word; only those few are compared in full.
-  const WantedBytes first("Mm");
-  const WantedBytes last("Tt");
+  const WantedBytes<2> first("Mm");
+  const WantedBytes<2> last("Tt");
   const std::size_t lastAt = kMelcohit.size() - 1;
   for (std::size_t block = 0; block < text.size(); block += 64) {
     for (std::uint64_t candidates = first.In(text, block) & last.In(text, block + lastAt); candidates != 0;

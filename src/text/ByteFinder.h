@@ -14,9 +14,12 @@
 
 namespace rudoridavu {
 
-// Up to three bytes looked for at once; unused places repeat the first, so
-// every block is compared with three bytes alike.
+// Up to Count bytes looked for at once (no more than three); places left
+// unused repeat the first, which is compared again to no effect.
+template <std::size_t Count>
 class WantedBytes {
+  static_assert(Count >= 1 && Count <= 3);
+
  public:
   explicit WantedBytes(std::string_view bytes) {
     bytes_.fill(bytes.empty() ? '\0' : bytes.front());
@@ -39,7 +42,7 @@ class WantedBytes {
     }
 #else
     for (std::size_t k = 0; k < 64; ++k) {
-      const bool hit = bytes[k] == bytes_[0] || bytes[k] == bytes_[1] || bytes[k] == bytes_[2];
+      const bool hit = std::find(bytes_.begin(), bytes_.end(), bytes[k]) != bytes_.end();
       matches |= std::uint64_t{hit} << k;
     }
 #endif
@@ -57,7 +60,7 @@ class WantedBytes {
   }
 
  private:
-  std::array<char, 3> bytes_{};
+  std::array<char, Count> bytes_{};
   bool none_ = false;
 };
 
@@ -70,9 +73,6 @@ class ByteFinder {
  public:
   // wanted holds one to three bytes.
   ByteFinder(std::string_view text, std::string_view wanted, std::size_t from = 0)
-      : ByteFinder(text, WantedBytes(wanted), from) {}
-
-  ByteFinder(std::string_view text, const WantedBytes& wanted, std::size_t from = 0)
       : text_(text), wanted_(wanted), block_(from) {
     matches_ = wanted_.None() ? 0 : wanted_.In(text_, block_);
     current_ = matches_ != 0 ? FirstMatch() : FirstInNextBlock();
@@ -100,7 +100,7 @@ class ByteFinder {
   }
 
   std::string_view text_;
-  WantedBytes wanted_;
+  WantedBytes<3> wanted_;
   std::size_t block_ = 0;      // where the 64 bytes of matches_ start
   std::uint64_t matches_ = 0;  // bit k: the byte at block_ + k is wanted and not yet passed
   std::size_t current_ = 0;
