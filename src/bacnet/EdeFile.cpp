@@ -31,22 +31,35 @@ EdeFileRead NotRead(FileState state, std::string error) {
   return read;
 }
 
+constexpr char kQuote = '"';
+
+// The lines of a text, and whether it holds a double quote anywhere: a text
+// without one, the usual export, has its lines cut the fast way.
+struct TextLines {
+  std::vector<std::string_view> lines;
+  bool quoted = false;
+};
+
 // The lines of the decoded text, as SplitLines cuts them (CR LF, LF or a lone
 // CR; no empty line after a final break), but as views into the text: a large
-// file is not copied line by line.
-std::vector<std::string_view> LineViews(std::string_view text) {
-  std::vector<std::string_view> lines;
-  lines.reserve(text.size() / 64);
+// file is not copied line by line. The quotes are looked for in the same pass.
+TextLines LineViews(std::string_view text) {
+  TextLines cut;
+  cut.lines.reserve(text.size() / 64);
   std::size_t start = 0;
-  for (ByteFinder breaks(text, "\r\n"); breaks.Current() < text.size(); breaks.Advance()) {
+  for (ByteFinder breaks(text, "\r\n\""); breaks.Current() < text.size(); breaks.Advance()) {
     const std::size_t end = breaks.Current();
+    if (text[end] == kQuote) {
+      cut.quoted = true;
+      continue;
+    }
     if (end < start) continue;  // the LF of a CR LF
-    lines.push_back(text.substr(start, end - start));
+    cut.lines.push_back(text.substr(start, end - start));
     start = end + 1;
     if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
+  if (start < text.size()) cut.lines.push_back(text.substr(start));
+  return cut;
 }
 
 // Where the separators of a line of a text without quotes stand: 64 bytes
@@ -196,16 +209,15 @@ EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
 const TBACnet_Var kFreshRecord{};
 
 // Lists the objects of lines that view the text of texts, which the objects then keep.
-EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<EdeTexts> texts,
-                          std::size_t memoryBudget) {
+EdeFileRead ReadKeptLines(TextLines text, std::shared_ptr<EdeTexts> texts, std::size_t memoryBudget) {
+  std::vector<std::string_view>& lines = text.lines;
+  const bool quoted = text.quoted;
   EdeFileRead read;
   read.Melcohit = IsMelcohitEDE(texts->Text());
   const EdeDataLines data = FindEdeDataLines(lines);
   read.titleLineFound = data.found;
   read.separator = data.separator;
   if (!data.found) return read;
-  constexpr char kQuote = '"';
-  const bool quoted = texts->Text().find(kQuote) != std::string_view::npos;
   // The Melcohit reading cuts its first columns at every separator, quotes or not.
   const bool mayJoin = !read.Melcohit && quoted;
   const std::vector<std::size_t> joined =
@@ -266,7 +278,7 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
 
 EdeFileRead ReadEdeText(DecodedText text, const std::string& name) {
   auto texts = std::make_shared<EdeTexts>(std::move(text.utf8));
-  std::vector<std::string_view> lines = LineViews(texts->Text());
+  TextLines lines = LineViews(texts->Text());
   return NamedShortage(ReadKeptLines(std::move(lines), std::move(texts), ListingBudget()), name);
 }
 
@@ -307,7 +319,8 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t me
     kept.push_back(texts->Text().substr(at, line.size()));
     at += line.size() + 1;
   }
-  return ReadKeptLines(std::move(kept), std::move(texts), memoryBudget);
+  const bool quoted = texts->Text().find(kQuote) != std::string_view::npos;
+  return ReadKeptLines({std::move(kept), quoted}, std::move(texts), memoryBudget);
 }
 
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {
