@@ -1,7 +1,6 @@
 #include "bacnet/EdeFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,13 +12,13 @@
 
 #include "bacnet/EdeColumns.h"
 #include "bacnet/EdeFields.h"
+#include "bacnet/EdeLines.h"
 #include "bacnet/EdeMelcohit.h"
 #include "bacnet/EdeObjectRules.h"
 #include "i18n/AddedTexts.h"
 #include "platform/LargePages.h"
 #include "platform/MemoryAvailable.h"
 #include "platform/TextFile.h"
-#include "text/ByteFinder.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {
@@ -30,65 +29,6 @@ EdeFileRead NotRead(FileState state, std::string error) {
   read.load = {state, std::move(error)};
   return read;
 }
-
-constexpr char kQuote = '"';
-
-// The lines of a text, and whether it holds a double quote anywhere: a text
-// without one, the usual export, has its lines cut the fast way.
-struct TextLines {
-  std::vector<std::string_view> lines;
-  bool quoted = false;
-};
-
-// The lines of the decoded text, as SplitLines cuts them (CR LF, LF or a lone
-// CR; no empty line after a final break), but as views into the text: a large
-// file is not copied line by line. The quotes are looked for in the same pass.
-TextLines LineViews(std::string_view text) {
-  TextLines cut;
-  cut.lines.reserve(text.size() / 64);
-  std::size_t start = 0;
-  for (ByteFinder breaks(text, "\r\n\""); breaks.Current() < text.size(); breaks.Advance()) {
-    const std::size_t end = breaks.Current();
-    if (text[end] == kQuote) {
-      cut.quoted = true;
-      continue;
-    }
-    if (end < start) continue;  // the LF of a CR LF
-    cut.lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-  if (start < text.size()) cut.lines.push_back(text.substr(start));
-  return cut;
-}
-
-// Where the separators of a line of a text without quotes stand: 64 bytes
-// at a time, up to as many as the columns read need.
-class PlainLineCuts {
- public:
-  PlainLineCuts(std::string_view text, char separator, std::size_t needed)
-      : text_(text), separator_(std::string_view(&separator, 1)), cuts_(needed) {}
-
-  // The positions in line, which views the text, of its first separators.
-  std::span<const std::size_t> Of(std::string_view line) {
-    const auto begin = static_cast<std::size_t>(line.data() - text_.data());
-    const std::size_t end = begin + line.size();
-    std::size_t count = 0;
-    for (std::size_t block = begin; block < end; block += 64) {
-      for (std::uint64_t found = separator_.In(text_, block); found != 0; found &= found - 1) {
-        const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(found));
-        if (at >= end || count == cuts_.size()) return std::span<const std::size_t>(cuts_).first(count);
-        cuts_[count++] = at - begin;
-      }
-    }
-    return std::span<const std::size_t>(cuts_).first(count);
-  }
-
- private:
-  std::string_view text_;
-  WantedBytes<1> separator_;
-  std::vector<std::size_t> cuts_;
-};
 
 // A quoted field may hold line breaks, as spreadsheet programs write it: a data
 // line whose quoted field is open at its end goes on over the lines up to the
@@ -209,7 +149,7 @@ EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
 const TBACnet_Var kFreshRecord{};
 
 // Lists the objects of lines that view the text of texts, which the objects then keep.
-EdeFileRead ReadKeptLines(TextLines text, std::shared_ptr<EdeTexts> texts, std::size_t memoryBudget) {
+EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts, std::size_t memoryBudget) {
   std::vector<std::string_view>& lines = text.lines;
   const bool quoted = text.quoted;
   EdeFileRead read;
@@ -236,7 +176,7 @@ EdeFileRead ReadKeptLines(TextLines text, std::shared_ptr<EdeTexts> texts, std::
     capacity = listed.size() + 1;  // the slot an unlisted line is read into before it is dropped
   }
   // A standard file without quotes, the usual export, has its lines cut in one pass.
-  std::optional<PlainLineCuts> plainCuts;
+  std::optional<EdePlainLineCuts> plainCuts;
   if (!read.Melcohit && !quoted) plainCuts.emplace(texts->Text(), data.separator, reader.SeparatorsNeeded());
   // Device objects are never listed, but their rows name the devices whose
   // objects are; the first row of a device names it.
@@ -278,7 +218,7 @@ EdeFileRead ReadKeptLines(TextLines text, std::shared_ptr<EdeTexts> texts, std::
 
 EdeFileRead ReadEdeText(DecodedText text, const std::string& name) {
   auto texts = std::make_shared<EdeTexts>(std::move(text.utf8));
-  TextLines lines = LineViews(texts->Text());
+  EdeLines lines = CutEdeLines(texts->Text());
   return NamedShortage(ReadKeptLines(std::move(lines), std::move(texts), ListingBudget()), name);
 }
 
@@ -319,7 +259,7 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t me
     kept.push_back(texts->Text().substr(at, line.size()));
     at += line.size() + 1;
   }
-  const bool quoted = texts->Text().find(kQuote) != std::string_view::npos;
+  const bool quoted = texts->Text().find('"') != std::string_view::npos;
   return ReadKeptLines({std::move(kept), quoted}, std::move(texts), memoryBudget);
 }
 
