@@ -71,7 +71,7 @@ static_assert(std::size(kStandardColumns) == static_cast<std::size_t>(EdeField::
 static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::ObjectType)].number == &V::object_type);
 static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::Settable)].settable);
 
-inline void Store(const Column& column, std::string_view text, TBACnet_Var& object, std::string_view& settable) {
+void Store(const Column& column, std::string_view text, TBACnet_Var& object, std::string_view& settable) {
   if (column.text != nullptr) object.*column.text = text;
   if (column.number != nullptr) object.*column.number = Integer64Or(text, -1);
   if (column.flag != nullptr) object.*column.flag = IsYIgnoringBlanksAndCase(text);
