@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -190,9 +191,20 @@ TEST(EdeLineReader, APlainLineReadsAsItsFieldsDo) {
       ";;;;;;;;;;;;;;;;;;",
       "k;1;n;4;7;d;1;2;3;n;y;4;5;6;7; v ; w ",
   };
+  // And lines made at random of the pieces that matter: separators, blanks, digits, flags.
+  std::vector<std::string> cases(std::begin(lines), std::end(lines));
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<std::size_t> piece(0, 7);
+  const char* const pieces[] = {";", ";", " ", "\t", "7", "-1", "Y", "ab"};
+  for (int k = 0; k < 300; ++k) {
+    std::string line;
+    for (int n = length(random); n > 0; --n) line += pieces[piece(random)];
+    cases.push_back(line);
+  }
   for (const char* titles : titleLines) {
     const EdeLineReader reader(';', EdeLayoutOfTitles(titles, ';'), false);
-    for (const char* line : lines) {
+    for (const std::string& line : cases) {
       SCOPED_TRACE(testing::Message() << titles << " / " << line);
       EdeTexts texts;
       TBACnet_Var byFields;
@@ -201,6 +213,18 @@ TEST(EdeLineReader, APlainLineReadsAsItsFieldsDo) {
       reader.ReadPlain(line, SeparatorsOf(line, ';', reader.SeparatorsNeeded()), plain);
       EXPECT_EQ(plain, byFields);
     }
+  }
+  // A tab, which is also a blank, as the separator.
+  const EdeLineReader tabs('\t', EdeLayout{}, false);
+  for (std::string line : cases) {
+    std::replace(line.begin(), line.end(), ';', '\t');
+    SCOPED_TRACE(testing::Message() << "tabs / " << line);
+    EdeTexts texts;
+    TBACnet_Var byFields;
+    tabs.Read(line, texts, byFields);
+    TBACnet_Var plain;
+    tabs.ReadPlain(line, SeparatorsOf(line, '\t', tabs.SeparatorsNeeded()), plain);
+    EXPECT_EQ(plain, byFields);
   }
 }
 
