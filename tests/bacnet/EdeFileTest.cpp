@@ -64,6 +64,20 @@ TEST_F(EdeFile, ListsTheObjectsOfAStandardFileInFileOrder) {
   EXPECT_TRUE(read.shortMelcohitLines.empty());
 }
 
+// A file without a quote anywhere has its lines cut the fast way: it must
+// read as the same lines do in a file whose one extra line has a quote.
+TEST_F(EdeFile, AFileWithoutQuotesReadsAsTheSameLinesWithAQuoteElsewhere) {
+  std::vector<std::string> lines = EdeFileLines(kThreeObjects);
+  lines.insert(lines.end(), {"  \t", "k9;2;n9;0;9;d;;;;;;;;;;v;;extra", "k10;1; n10 ; 2 ;10; d ;1;2;3;Y;N;4;5;6;7;v;",
+                             "k11;1;n11", ""});
+  const EdeFileRead plain = LoadLines(lines);
+  lines.push_back("\"quoted\";1;x;99;1");  // of a type that is not listed
+  const EdeFileRead quoted = LoadLines(lines);
+  ASSERT_EQ(plain.List_EDE_Var.size(), 5u);
+  EXPECT_EQ(plain.List_EDE_Var, quoted.List_EDE_Var);
+  EXPECT_EQ(plain.devices, quoted.devices);
+}
+
 TEST_F(EdeFile, TheScanFindsTheSameObjectsBelowAnExtraHeaderLine) {
   std::vector<std::string> lines = EdeFileLines(kThreeObjects);
   const EdeFileRead fast = LoadLines(lines);
