@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -47,11 +49,28 @@ class EdeLineReader {
   std::int64_t ObjectType(std::string_view line) const;
   void Read(std::string_view line, EdeTexts& texts, TBACnet_Var& object) const;
 
+  // Read for a standard line without quotes whose separators were found
+  // beforehand: separators holds their positions in the line, the first
+  // SeparatorsNeeded() of them, or all when the line has fewer.
+  void ReadPlain(std::string_view line, std::span<const std::size_t> separators, TBACnet_Var& object) const;
+  std::size_t SeparatorsNeeded() const { return lastColumn_ + 1; }
+
+  // The standard fields of a plain line by what they hold, each with its
+  // column (kNoEdeColumn when it has none): the settable column decides
+  // commandable once the object type is known.
+  struct PlainColumns {
+    std::vector<std::pair<std::size_t, std::string_view TBACnet_Var::*>> texts;
+    std::vector<std::pair<std::size_t, std::int64_t TBACnet_Var::*>> numbers;
+    std::vector<std::pair<std::size_t, bool TBACnet_Var::*>> flags;
+    std::size_t settable = kNoEdeColumn;
+  };
+
  private:
   char separator_;
   EdeLayout layout_;
   bool melcohit_;
   std::vector<std::pair<std::size_t, std::size_t>> fieldsByColumn_;  // (column, field), by column
+  PlainColumns plain_;
   std::size_t lastColumn_;
 };
 

@@ -24,18 +24,22 @@ bool Lists(std::span<const EdeDevice> devices, std::int64_t instance) {
 
 }  // namespace
 
-std::vector<EdeDevice> ListEdeDevices(std::span<const TBACnet_Var> objects, const EdeDeviceNames& names) {
-  std::vector<EdeDevice> devices;
-  for (const TBACnet_Var& object : objects) {
-    if (object.device_obj_instance == kUnreadable) continue;
-    auto known = std::ranges::find(devices, object.device_obj_instance, &EdeDevice::instance);
-    if (known == devices.end()) {
-      const auto name = names.find(object.device_obj_instance);
-      known = devices.insert(devices.end(), {object.device_obj_instance, name != names.end() ? name->second : "", 0});
-    }
-    ++known->objects;
+void EdeDeviceTally::Count(std::int64_t deviceInstance) {
+  if (deviceInstance == kUnreadable) return;
+  if (last_ >= devices_.size() || devices_[last_].instance != deviceInstance) {
+    const auto known = std::ranges::find(devices_, deviceInstance, &EdeDevice::instance);
+    last_ = static_cast<std::size_t>(known - devices_.begin());
+    if (known == devices_.end()) devices_.push_back({deviceInstance, "", 0});
   }
-  return devices;
+  ++devices_[last_].objects;
+}
+
+std::vector<EdeDevice> EdeDeviceTally::Devices(const EdeDeviceNames& names) const {
+  std::vector<EdeDevice> named = devices_;
+  for (EdeDevice& device : named) {
+    if (const auto name = names.find(device.instance); name != names.end()) device.name = name->second;
+  }
+  return named;
 }
 
 EdeObjects KeepEdeDeviceObjects(const EdeObjects& objects, std::int64_t instance) {

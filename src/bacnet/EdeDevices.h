@@ -28,10 +28,19 @@ struct EdeDevice {
 // The names of the devices a file has a row for, by device instance.
 using EdeDeviceNames = std::map<std::int64_t, std::string>;
 
-// The distinct readable device instances of the objects, in the order they
-// first appear; an object whose device instance could not be read (-1) names
-// no device.
-std::vector<EdeDevice> ListEdeDevices(std::span<const TBACnet_Var> objects, const EdeDeviceNames& names);
+// Counts the listed objects of each device as they are read: the distinct
+// readable device instances, in the order they first appear. An object whose
+// device instance could not be read (-1) names no device.
+class EdeDeviceTally {
+ public:
+  void Count(std::int64_t deviceInstance);
+  // The devices counted, each with the name its own row gives it.
+  std::vector<EdeDevice> Devices(const EdeDeviceNames& names) const;
+
+ private:
+  std::vector<EdeDevice> devices_;
+  std::size_t last_ = 0;  // the device counted last: a file lists a device's objects together
+};
 
 // The objects of one device, in list order, with those whose device instance
 // could not be read: they go with whichever device is chosen. The kept objects

@@ -1,14 +1,18 @@
 #include "bacnet/EdeFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "bacnet/EdeColumns.h"
 #include "bacnet/EdeFields.h"
+#include "bacnet/EdeLines.h"
 #include "bacnet/EdeMelcohit.h"
 #include "bacnet/EdeObjectRules.h"
 #include "i18n/AddedTexts.h"
@@ -24,24 +28,6 @@ EdeFileRead NotRead(FileState state, std::string error) {
   EdeFileRead read;
   read.load = {state, std::move(error)};
   return read;
-}
-
-// The lines of the decoded text, as SplitLines cuts them (CR LF, LF or a lone
-// CR; no empty line after a final break), but as views into the text: a large
-// file is not copied line by line.
-std::vector<std::string_view> LineViews(std::string_view text) {
-  std::vector<std::string_view> lines;
-  lines.reserve(text.size() / 64);
-  while (!text.empty()) {
-    const std::size_t lineFeed = text.find('\n');
-    const std::size_t carriageReturn = text.substr(0, lineFeed).find('\r');
-    const std::size_t end = carriageReturn != std::string_view::npos ? carriageReturn : lineFeed;
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    text.remove_prefix(end + (crLf ? 2 : 1));
-  }
-  return lines;
 }
 
 // A quoted field may hold line breaks, as spreadsheet programs write it: a data
@@ -65,7 +51,8 @@ std::vector<std::size_t> JoinQuotedLineBreaks(std::vector<std::string_view>& lin
   return joined;
 }
 
-// The texts of a record, which in a joined line may hold the line breaks of its quoted fields.
+// The texts of a record, which in a joined line may hold the line breaks of its
+// quoted fields. Lines of a Melcohit file are never joined.
 constexpr std::string_view TBACnet_Var::*kObjectTexts[] = {
     &TBACnet_Var::keyname,
     &TBACnet_Var::object_name,
@@ -78,14 +65,6 @@ constexpr std::string_view TBACnet_Var::*kObjectTexts[] = {
     &TBACnet_Var::stete_text_reference,
     &TBACnet_Var::unit_code,
     &TBACnet_Var::vendor_specific_address,
-    &TBACnet_Var::PositionRead,
-    &TBACnet_Var::StartBitRead,
-    &TBACnet_Var::PositionWrite,
-    &TBACnet_Var::StartBitWrite,
-    &TBACnet_Var::PollTimeRead,
-    &TBACnet_Var::PollTimeWrite,
-    &TBACnet_Var::Priority,
-    &TBACnet_Var::IP_Address,
 };
 
 // A grid cell, the mnemonic and the tables file hold one line: each line break
@@ -142,6 +121,13 @@ std::size_t ListingNeeds(std::span<const std::string_view> lines, std::span<cons
   return needed;
 }
 
+// ListingNeeds of every data line, the blank ones too: never less.
+std::size_t DataLinesNeed(std::span<const std::string_view> dataLines) {
+  std::size_t needed = 0;
+  for (std::string_view line : dataLines) needed += sizeof(TBACnet_Var) + line.size();
+  return needed;
+}
+
 EdeFileRead TooLarge(const EdeMemoryShortage& shortage) {
   EdeFileRead read;
   read.load.state = FileState::Failed;
@@ -158,44 +144,58 @@ EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
   return read;
 }
 
+// A record before its line is read. Copied rather than built: the copy takes a
+// few wide moves where building it takes a slow string fill of its zeros.
+const TBACnet_Var kFreshRecord{};
+
 // Lists the objects of lines that view the text of texts, which the objects then keep.
-EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<EdeTexts> texts,
-                          std::size_t memoryBudget) {
+EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts, std::size_t memoryBudget) {
+  std::vector<std::string_view>& lines = text.lines;
+  const bool quoted = text.quoted;
   EdeFileRead read;
-  read.Melcohit = IsMelcohitEDE(lines);
+  read.Melcohit = IsMelcohitEDE(texts->Text());
   const EdeDataLines data = FindEdeDataLines(lines);
   read.titleLineFound = data.found;
   read.separator = data.separator;
   if (!data.found) return read;
-  constexpr char kQuote = '"';
   // The Melcohit reading cuts its first columns at every separator, quotes or not.
-  const bool mayJoin = !read.Melcohit && texts->Text().find(kQuote) != std::string_view::npos;
+  const bool mayJoin = !read.Melcohit && quoted;
   const std::vector<std::size_t> joined =
       mayJoin ? JoinQuotedLineBreaks(lines, data.first, data.separator) : std::vector<std::size_t>();
   const EdeLineReader reader(data.separator, data.layout, read.Melcohit);
-  const std::vector<std::size_t> candidates = NonBlankLines(lines, data.first);
-  // Only when the candidates together might not fit are the listed ones
+  const std::size_t first = std::min(data.first, lines.size());
+  // Only when the data lines together might not fit are the listed ones
   // counted first: otherwise each line is read once, and dropped when it is
-  // not listed.
-  std::size_t capacity = candidates.size();
-  if (ListingNeeds(lines, candidates) > memoryBudget) {
-    const std::vector<std::size_t> listed = ListedLines(lines, candidates, reader);
+  // blank or not listed.
+  std::size_t capacity = lines.size() - first;
+  if (DataLinesNeed(std::span(lines).subspan(first)) > memoryBudget) {
+    const std::vector<std::size_t> listed = ListedLines(lines, NonBlankLines(lines, first), reader);
     if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
       return TooLarge({needed, memoryBudget});
     }
     capacity = listed.size() + 1;  // the slot an unlisted line is read into before it is dropped
   }
+  // A standard file without quotes, the usual export, has its lines cut in one pass.
+  std::optional<EdePlainLineCuts> plainCuts;
+  if (!read.Melcohit && !quoted) plainCuts.emplace(texts->Text(), data.separator, reader.SeparatorsNeeded());
   // Device objects are never listed, but their rows name the devices whose
   // objects are; the first row of a device names it.
   constexpr std::int64_t kDeviceObjectType = 8;
   EdeDeviceNames deviceNames;
+  EdeDeviceTally devices;
   std::vector<TBACnet_Var> objects;
   objects.reserve(capacity);
   PreferLargePages(objects.data(), capacity * sizeof(TBACnet_Var));
   auto nextJoined = joined.begin();
-  for (std::size_t i : candidates) {
-    TBACnet_Var& object = objects.emplace_back();
-    reader.Read(lines[i], *texts, object);
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (IsBlank(lines[i])) continue;
+    // Read straight into the list, and taken back when its type is not listed.
+    TBACnet_Var& object = objects.emplace_back(kFreshRecord);
+    if (plainCuts) {
+      reader.ReadPlain(lines[i], plainCuts->Of(lines[i]), object);
+    } else {
+      reader.Read(lines[i], *texts, object);
+    }
     if (nextJoined != joined.end() && *nextJoined == i) {
       ++nextJoined;
       BlankLineBreaks(object, *texts);
@@ -209,15 +209,16 @@ EdeFileRead ReadKeptLines(std::vector<std::string_view> lines, std::shared_ptr<E
     }
     SetInitialSelection(object);
     if (read.Melcohit && !decodeForMelcohit(object, lines[i], *texts)) read.shortMelcohitLines.push_back(i + 1);
+    devices.Count(object.device_obj_instance);
   }
-  read.devices = ListEdeDevices(objects, deviceNames);
+  read.devices = devices.Devices(deviceNames);
   read.List_EDE_Var = EdeObjects(std::move(objects), std::move(texts));
   return read;
 }
 
 EdeFileRead ReadEdeText(DecodedText text, const std::string& name) {
   auto texts = std::make_shared<EdeTexts>(std::move(text.utf8));
-  std::vector<std::string_view> lines = LineViews(texts->Text());
+  EdeLines lines = CutEdeLines(texts->Text());
   return NamedShortage(ReadKeptLines(std::move(lines), std::move(texts), ListingBudget()), name);
 }
 
@@ -258,7 +259,8 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t me
     kept.push_back(texts->Text().substr(at, line.size()));
     at += line.size() + 1;
   }
-  return ReadKeptLines(std::move(kept), std::move(texts), memoryBudget);
+  const bool quoted = texts->Text().find('"') != std::string_view::npos;
+  return ReadKeptLines({std::move(kept), quoted}, std::move(texts), memoryBudget);
 }
 
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {

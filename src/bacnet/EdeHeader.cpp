@@ -1,9 +1,11 @@
 #include "bacnet/EdeHeader.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
+#include "text/ByteFinder.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {
@@ -20,44 +22,26 @@ std::optional<std::string_view> AfterHash(std::string_view line) {
   return TrimBlanks(line.substr(1));
 }
 
-// An upper-case word to look for in any case (a..z matching A..Z), with the
-// shifts of a Horspool search: the Melcohit test looks through every line of
-// the file, and most of them hold neither word.
-class UpperWord {
- public:
-  explicit constexpr UpperWord(std::string_view word) : word_(word) {
-    shift_.fill(static_cast<unsigned char>(word.size()));
-    for (std::size_t k = 0; k + 1 < word.size(); ++k) {
-      const auto shift = static_cast<unsigned char>(word.size() - 1 - k);
-      shift_[static_cast<unsigned char>(word[k])] = shift;
-      shift_[static_cast<unsigned char>(word[k] | 0x20)] = shift;
-    }
-  }
-
-  bool FoundIn(std::string_view text) const {
-    const std::size_t n = word_.size();
-    const char* bytes = text.data();
-    for (std::size_t end = n; end <= text.size(); end += shift_[static_cast<unsigned char>(bytes[end - 1])]) {
-      if (SameLetters(bytes + end - n)) return true;
-    }
-    return false;
-  }
-
- private:
-  // Clearing bit 5 turns a..z into A..Z; the words hold capital letters only.
-  // The last letter first: it is the one the shift was taken from.
-  bool SameLetters(const char* candidate) const {
-    const std::size_t last = word_.size() - 1;
-    if ((candidate[last] & ~0x20) != word_[last]) return false;
-    for (std::size_t k = 0; k < last; ++k) {
-      if ((candidate[k] & ~0x20) != word_[k]) return false;
+// Whether text holds word (capital letters only) in any case: a..z match A..Z.
+bool HoldsInAnyCase(std::string_view text, std::string_view word) {
+  const auto sameLetters = [&](std::size_t at) {
+    for (std::size_t k = 0; k < word.size(); ++k) {
+      if ((text[at + k] & ~0x20) != word[k]) return false;  // clearing bit 5 turns a..z into A..Z
     }
     return true;
+  };
+  for (std::size_t at = 0; at + word.size() <= text.size(); ++at) {
+    if (sameLetters(at)) return true;
   }
+  return false;
+}
 
-  std::string_view word_;
-  std::array<unsigned char, 256> shift_{};
-};
+// The line of text around position at.
+std::string_view LineAround(std::string_view text, std::size_t at) {
+  const std::size_t before = text.find_last_of("\r\n", at);
+  const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+  return text.substr(start, text.find_first_of("\r\n", at) - start);
+}
 
 // The single character between the first two "mandatory" of a title line.
 std::optional<char> NamedSeparator(std::string_view str) {
@@ -77,14 +61,24 @@ EdeDataStart StartAfter(std::string_view title, std::size_t firstData) {
   return {true, firstData, named.value_or(kDefaultEdeSeparator), named.has_value()};
 }
 
-constexpr UpperWord kAuthor("AUTHOR");
-constexpr UpperWord kMelcohit("MELCOHIT");
+constexpr std::string_view kAuthor = "AUTHOR";
+constexpr std::string_view kMelcohit = "MELCOHIT";
 
 }  // namespace
 
-bool IsMelcohitEDE(std::span<const std::string_view> lines) {
-  for (std::string_view line : lines) {
-    if (kMelcohit.FoundIn(line) && kAuthor.FoundIn(line)) return true;
+bool IsMelcohitEDE(std::string_view text) {
+  // The whole text is searched 64 bytes at a time for places whose first and
+  // last letters are those of the word; only those few are compared in full.
+  const WantedBytes<2> first("Mm");
+  const WantedBytes<2> last("Tt");
+  const std::size_t lastAt = kMelcohit.size() - 1;
+  for (std::size_t block = 0; block < text.size(); block += 64) {
+    for (std::uint64_t candidates = first.In(text, block) & last.In(text, block + lastAt); candidates != 0;
+         candidates &= candidates - 1) {
+      const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(candidates));
+      const std::string_view line = LineAround(text, at);
+      if (HoldsInAnyCase(text.substr(at, kMelcohit.size()), kMelcohit) && HoldsInAnyCase(line, kAuthor)) return true;
+    }
   }
   return false;
 }

@@ -10,8 +10,9 @@ namespace rudoridavu {
 
 inline constexpr char kDefaultEdeSeparator = ';';
 
-// True when a line, trimmed and upper-cased, holds both "AUTHOR" and "MELCOHIT".
-bool IsMelcohitEDE(std::span<const std::string_view> lines);
+// True when a line of the text (lines end at CR LF, LF or CR), upper-cased,
+// holds both "AUTHOR" and "MELCOHIT".
+bool IsMelcohitEDE(std::string_view text);
 
 // The separator a title line names: when str starts with "mandatory", the
 // text up to the next "mandatory", trimmed, if it is a single character;

@@ -13,7 +13,8 @@ namespace rudoridavu {
 // starts with a double quote runs to its closing quote (or to the end of the
 // line when there is none); its text is what stands between the quotes, a
 // doubled quote standing for one. Other texts are taken as they stand. The
-// texts view the line, or texts when a column is unquoted.
+// columns are kept in texts, and view the line, or texts when a column is
+// unquoted; the swap flags go to the object itself.
 // Returns false when the line ends before column 23: the fields of the missing
 // columns keep their empty texts and false flags.
 bool decodeForMelcohit(TBACnet_Var& Obj, std::string_view StrObj, EdeTexts& texts);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "bacnet/EdeMelcohitColumns.h"
+
 namespace rudoridavu {
 
 // One object read from an EDE file, with the user's import choices. Integer
@@ -20,13 +22,14 @@ struct TBACnet_Var {
   std::string_view present_value_default;
   std::string_view min_present_value;
   std::string_view max_present_value;
-  bool commandable = false;
-  bool support_COV = false;
   std::string_view hi_limit;
   std::string_view low_limit;
   std::string_view stete_text_reference;
   std::string_view unit_code;
   std::string_view vendor_specific_address;
+  // The flags sit together, where they take one word between them.
+  bool commandable = false;
+  bool support_COV = false;
 
   bool import = false;
   bool read = false;
@@ -34,18 +37,7 @@ struct TBACnet_Var {
   bool Swap_Read = false;
   bool Swap_Write = false;
 
-  // Set only by the extra columns of a Melcohit file.
-  std::string_view PositionRead;
-  std::string_view StartBitRead;
-  std::string_view PositionWrite;
-  std::string_view StartBitWrite;
-  bool OnChange = false;
-  bool OnCMD = false;
-  bool OnTimer = false;
-  std::string_view PollTimeRead;
-  std::string_view PollTimeWrite;
-  std::string_view Priority;
-  std::string_view IP_Address;
+  EdeMelcohitLink melcohit;  // set only in a Melcohit file
 
   bool operator==(const TBACnet_Var&) const = default;
 };

@@ -1,7 +1,9 @@
 #include "bacnet/EdeObjectRules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "bacnet/BACnetNames.h"
 #include "text/FlagText.h"
@@ -20,8 +22,18 @@ constexpr BACnetObjectType kCommandableTypes[] = {
 
 // The import lists what the tables can hold: the object types with a display name.
 bool IsListedEdeObjectType(std::int64_t objectType) {
-  const std::span<const ObjectTypeName> named = ObjectTypeNames();
-  return std::ranges::find(named, objectType, &ObjectTypeName::code) != named.end();
+  // Marked once by code: the codes are few and small, and a large file asks for every object.
+  static const std::vector<bool> listed = [] {
+    std::vector<bool> marks;
+    for (const ObjectTypeName& type : ObjectTypeNames()) {
+      const auto code = static_cast<std::size_t>(type.code);
+      if (marks.size() <= code) marks.resize(code + 1);
+      marks[code] = true;
+    }
+    return marks;
+  }();
+  return objectType >= 0 && static_cast<std::uint64_t>(objectType) < listed.size() &&
+         listed[static_cast<std::size_t>(objectType)];
 }
 
 bool IsCommandable(std::string_view settable, std::int64_t objectType) {

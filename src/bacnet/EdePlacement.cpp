@@ -36,7 +36,8 @@ std::string MnemonicOf(const TBACnet_Var& object) {
 
 // A Melcohit object without an address of its own belongs to the device typed in the window.
 std::string KeyOf(const TBACnet_Var& object, const EdeImportSettings& settings) {
-  return settings.Melcohit && !IsBlank(object.IP_Address) ? std::string(object.IP_Address) : settings.deviceAddress;
+  return settings.Melcohit && !IsBlank(object.melcohit->IP_Address) ? std::string(object.melcohit->IP_Address)
+                                                                    : settings.deviceAddress;
 }
 
 BACnet_Read_Row ReadRowFor(const TBACnet_Var& object, const EdeImportSettings& settings, std::int64_t position) {
@@ -53,10 +54,10 @@ BACnet_Read_Row ReadRowFor(const TBACnet_Var& object, const EdeImportSettings& s
       .Destination_Network = "",
       .Destination_Length = "",
       .Destination_Address = "",
-      .PollTime = fromFile ? std::string(object.PollTimeRead) : kDefaultPollTime,
+      .PollTime = fromFile ? std::string(object.melcohit->PollTimeRead) : kDefaultPollTime,
       .MaxError = kNoMaxError,
-      .Position = fromFile ? std::string(object.PositionRead) : std::to_string(position),
-      .StartBit = fromFile ? std::string(object.StartBitRead) : kFirstBit,
+      .Position = fromFile ? std::string(object.melcohit->PositionRead) : std::to_string(position),
+      .StartBit = fromFile ? std::string(object.melcohit->StartBitRead) : kFirstBit,
       .Swap = Flag(object.Swap_Read),
       .FloatToInt = kClear,
       .MultiplicationFactor = "",
@@ -74,19 +75,19 @@ BACnet_Write_Row WriteRowFor(const TBACnet_Var& object, const EdeImportSettings&
       .Data_Type = Get_DataType_EDE(type),
       .Instance = std::to_string(object.object_instance),
       .Property = kPresentValue,
-      .Priority = fromFile ? std::string(object.Priority) : kNoPriority,
+      .Priority = fromFile ? std::string(object.melcohit->Priority) : kNoPriority,
       .NumByte = std::to_string(Get_NumByte_EDE(type)),
       .Enable_Destination = kClear,
       .Destination_Network = "",
       .Destination_Length = "",
       .Destination_Address = "",
-      .OnChange = Flag(fromFile && object.OnChange),
-      .OnCMD = Flag(fromFile && object.OnCMD),
-      .OnTimer = Flag(fromFile && object.OnTimer),
-      .PollTime = fromFile ? std::string(object.PollTimeWrite) : kDefaultPollTime,
+      .OnChange = Flag(fromFile && object.melcohit->OnChange),
+      .OnCMD = Flag(fromFile && object.melcohit->OnCMD),
+      .OnTimer = Flag(fromFile && object.melcohit->OnTimer),
+      .PollTime = fromFile ? std::string(object.melcohit->PollTimeWrite) : kDefaultPollTime,
       .MaxError = kNoMaxError,
-      .Position = fromFile ? std::string(object.PositionWrite) : std::to_string(position),
-      .StartBit = fromFile ? std::string(object.StartBitWrite) : kFirstBit,
+      .Position = fromFile ? std::string(object.melcohit->PositionWrite) : std::to_string(position),
+      .StartBit = fromFile ? std::string(object.melcohit->StartBitWrite) : kFirstBit,
       .Swap = Flag(object.Swap_Write),
       .IntToFloat = kClear,
       .MultiplicationFactor = "",

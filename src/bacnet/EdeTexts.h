@@ -5,10 +5,12 @@
 #include <string_view>
 #include <utility>
 
+#include "bacnet/EdeMelcohitColumns.h"
+
 namespace rudoridavu {
 
-// The text of a read EDE file and the few texts rewritten from it (fields
-// unquoted), which the records view. It never moves once built, so views of
+// The text of a read EDE file, the few texts rewritten from it (fields
+// unquoted) and the Melcohit columns read from it, which the records view. It never moves once built, so views of
 // its texts, short ones included, stay valid as long as it lives.
 class EdeTexts {
  public:
@@ -21,10 +23,14 @@ class EdeTexts {
 
   // A deque never moves what it holds, so the view stays valid.
   std::string_view Keep(std::string_view rewritten) { return kept_.emplace_back(rewritten); }
+  EdeMelcohitLink KeepMelcohit(const EdeMelcohitColumns& columns) {
+    return EdeMelcohitLink(&melcohit_.emplace_back(columns));
+  }
 
  private:
   std::string text_;
   std::deque<std::string> kept_;
+  std::deque<EdeMelcohitColumns> melcohit_;
 };
 
 }  // namespace rudoridavu

@@ -14,7 +14,9 @@
 namespace rudoridavu::cli {
 namespace {
 
-using Member = std::variant<std::string_view TBACnet_Var::*, std::int64_t TBACnet_Var::*, bool TBACnet_Var::*>;
+using V = TBACnet_Var;
+using M = EdeMelcohitColumns;
+using Member = std::variant<std::string_view V::*, std::int64_t V::*, bool V::*, std::string_view M::*, bool M::*>;
 
 struct ObjectField {
   const char* key;
@@ -23,38 +25,38 @@ struct ObjectField {
 
 // The fields of one imported object, in the order they are printed.
 constexpr ObjectField kObjectFields[] = {
-    {"keyname", &TBACnet_Var::keyname},
-    {"device_obj_instance", &TBACnet_Var::device_obj_instance},
-    {"object_name", &TBACnet_Var::object_name},
-    {"object_type", &TBACnet_Var::object_type},
-    {"object_instance", &TBACnet_Var::object_instance},
-    {"description", &TBACnet_Var::description},
-    {"present_value_default", &TBACnet_Var::present_value_default},
-    {"min_present_value", &TBACnet_Var::min_present_value},
-    {"max_present_value", &TBACnet_Var::max_present_value},
-    {"commandable", &TBACnet_Var::commandable},
-    {"support_COV", &TBACnet_Var::support_COV},
-    {"hi_limit", &TBACnet_Var::hi_limit},
-    {"low_limit", &TBACnet_Var::low_limit},
-    {"stete_text_reference", &TBACnet_Var::stete_text_reference},
-    {"unit_code", &TBACnet_Var::unit_code},
-    {"vendor_specific_address", &TBACnet_Var::vendor_specific_address},
-    {"import", &TBACnet_Var::import},
-    {"read", &TBACnet_Var::read},
-    {"write", &TBACnet_Var::write},
-    {"Swap_Read", &TBACnet_Var::Swap_Read},
-    {"Swap_Write", &TBACnet_Var::Swap_Write},
-    {"PositionRead", &TBACnet_Var::PositionRead},
-    {"StartBitRead", &TBACnet_Var::StartBitRead},
-    {"PositionWrite", &TBACnet_Var::PositionWrite},
-    {"StartBitWrite", &TBACnet_Var::StartBitWrite},
-    {"OnChange", &TBACnet_Var::OnChange},
-    {"OnCMD", &TBACnet_Var::OnCMD},
-    {"OnTimer", &TBACnet_Var::OnTimer},
-    {"PollTimeRead", &TBACnet_Var::PollTimeRead},
-    {"PollTimeWrite", &TBACnet_Var::PollTimeWrite},
-    {"Priority", &TBACnet_Var::Priority},
-    {"IP_Address", &TBACnet_Var::IP_Address},
+    {"keyname", &V::keyname},
+    {"device_obj_instance", &V::device_obj_instance},
+    {"object_name", &V::object_name},
+    {"object_type", &V::object_type},
+    {"object_instance", &V::object_instance},
+    {"description", &V::description},
+    {"present_value_default", &V::present_value_default},
+    {"min_present_value", &V::min_present_value},
+    {"max_present_value", &V::max_present_value},
+    {"commandable", &V::commandable},
+    {"support_COV", &V::support_COV},
+    {"hi_limit", &V::hi_limit},
+    {"low_limit", &V::low_limit},
+    {"stete_text_reference", &V::stete_text_reference},
+    {"unit_code", &V::unit_code},
+    {"vendor_specific_address", &V::vendor_specific_address},
+    {"import", &V::import},
+    {"read", &V::read},
+    {"write", &V::write},
+    {"Swap_Read", &V::Swap_Read},
+    {"Swap_Write", &V::Swap_Write},
+    {"PositionRead", &M::PositionRead},
+    {"StartBitRead", &M::StartBitRead},
+    {"PositionWrite", &M::PositionWrite},
+    {"StartBitWrite", &M::StartBitWrite},
+    {"OnChange", &M::OnChange},
+    {"OnCMD", &M::OnCMD},
+    {"OnTimer", &M::OnTimer},
+    {"PollTimeRead", &M::PollTimeRead},
+    {"PollTimeWrite", &M::PollTimeWrite},
+    {"Priority", &M::Priority},
+    {"IP_Address", &M::IP_Address},
 };
 
 // The keys of kObjectFields in its order, written as JSON once for every object.
@@ -67,11 +69,21 @@ const std::vector<JsonKey>& ObjectKeys() {
   return keys;
 }
 
+// The record or its Melcohit columns, whichever holds the member.
+template <typename T>
+const V& Holder(const V& object, T V::*) {
+  return object;
+}
+template <typename T>
+const M& Holder(const V& object, T M::*) {
+  return *object.melcohit;
+}
+
 void WriteObject(JsonStream& json, const TBACnet_Var& object) {
   json.BeginObject();
   const std::vector<JsonKey>& keys = ObjectKeys();
   for (std::size_t i = 0; i < std::size(kObjectFields); ++i) {
-    std::visit([&](auto member) { json.Field(keys[i], object.*member); }, kObjectFields[i].member);
+    std::visit([&](auto member) { json.Field(keys[i], Holder(object, member).*member); }, kObjectFields[i].member);
   }
   json.EndObject();
 }

@@ -90,7 +90,13 @@ bool IsValidUtf8(std::string_view bytes) {
   std::size_t i = 0;
   const std::size_t n = bytes.size();
   while (i < n) {
-    // Plain ASCII, the bulk of most files, is passed eight bytes at a time.
+    // Plain ASCII, the bulk of most files, is passed 32 bytes at a time, then eight.
+    while (i + 32 <= n) {
+      std::uint64_t chunks[4];
+      std::memcpy(chunks, bytes.data() + i, sizeof chunks);
+      if (((chunks[0] | chunks[1] | chunks[2] | chunks[3]) & 0x8080808080808080ULL) != 0) break;
+      i += 32;
+    }
     while (i + 8 <= n) {
       std::uint64_t chunk;
       std::memcpy(&chunk, bytes.data() + i, 8);

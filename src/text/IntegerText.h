@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,21 @@ inline std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) {
   return ReadInteger(text).value_or(fallback);
 }
 inline std::int64_t Integer64Or(std::string_view text, std::int64_t fallback) {
+  // Short runs of digits, most of the numbers of a large file, are read here
+  // in line; 18 digits always fit 64 bits.
+  constexpr std::size_t kAlwaysFits = 18;
+  if (!text.empty() && text.size() <= kAlwaysFits) {
+    std::int64_t value = 0;
+    bool digits = true;
+    for (char c : text) {
+      if (c < '0' || c > '9') {
+        digits = false;
+        break;
+      }
+      value = value * 10 + (c - '0');
+    }
+    if (digits) return value;
+  }
   return ReadInteger64(text).value_or(fallback);
 }
 

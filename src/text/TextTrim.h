@@ -26,8 +26,13 @@ inline std::string_view TrimSpaces(std::string_view text) {
   return text;
 }
 
-// Nothing but blanks, or empty.
-inline bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
+// Nothing but blanks, or empty. Looks no further than the first byte that is not blank.
+inline bool IsBlank(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) > ' ') return false;
+  }
+  return true;
+}
 
 // Nothing but spaces, or empty: a tab counts as something.
 inline bool IsSpacesOnly(std::string_view text) { return TrimSpaces(text).empty(); }

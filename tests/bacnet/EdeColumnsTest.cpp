@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bacnet/EdeColumns.h"
 
@@ -147,6 +149,82 @@ TEST(EdeColumns, TheObjectTypeAloneReadsAsInTheWholeLine) {
         EXPECT_EQ(ReadEdeObjectType(line, separator), Columns(line, separator, melcohit).object_type) << line;
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace rudoridavu
+
+namespace rudoridavu {
+namespace {
+
+// The separators of a line as the reader is handed them: the first ones, as many as it needs.
+std::vector<std::size_t> SeparatorsOf(std::string_view line, char separator, std::size_t needed) {
+  std::vector<std::size_t> found;
+  for (std::size_t k = 0; k < line.size() && found.size() < needed; ++k) {
+    if (line[k] == separator) found.push_back(k);
+  }
+  return found;
+}
+
+// A line without quotes, cut at separators found beforehand, reads as its fields do, whatever the layout.
+TEST(EdeLineReader, APlainLineReadsAsItsFieldsDo) {
+  const char* const titleLines[] = {
+      "keyname;device obj.-instance;object-name;object-type;object-instance;description;present-value-default;"
+      "min-present-value;max-present-value;settable;supports COV;hi-limit;low-limit;state-text-reference;"
+      "unit-code;vendor-specific-address",
+      "keyname;object-name;object-type;object-instance;device obj.-instance;vendor-specific-address;description",
+      "keyname;device obj.-instance;object-name;object-type;object-instance;vendor-specific-address;unit-code;"
+      "notification-class",
+      "keyname;object-name;object-type;object-instance;commandable;unknown;COV;description",
+  };
+  const char* const lines[] = {
+      "",
+      "k",
+      "k;1",
+      "k;1;n;0;7",
+      " k ; 1 ; n ; 0 ; 7 ; d ;;;;Y;y;;;;62;Reg 1;",
+      "k;1;n;1;7;d;21.5;-40;80;;N;30;5;12;62;Reg 1;extra;columns;",
+      "k;1;n;2;7;d;21.5;-40;80;;N;30;5;12;62;v;",
+      "k;1;n;2;7;d;21.5;-40;80;;N;30;5;12;62;v;;",
+      "k;x;n;zz;;d",
+      ";;;;;;;;;;;;;;;;;;",
+      "k;1;n;4;7;d;1;2;3;n;y;4;5;6;7; v ; w ",
+  };
+  // And lines made at random of the pieces that matter: separators, blanks, digits, flags.
+  std::vector<std::string> cases(std::begin(lines), std::end(lines));
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<std::size_t> piece(0, 7);
+  const char* const pieces[] = {";", ";", " ", "\t", "7", "-1", "Y", "ab"};
+  for (int k = 0; k < 300; ++k) {
+    std::string line;
+    for (int n = length(random); n > 0; --n) line += pieces[piece(random)];
+    cases.push_back(line);
+  }
+  for (const char* titles : titleLines) {
+    const EdeLineReader reader(';', EdeLayoutOfTitles(titles, ';'), false);
+    for (const std::string& line : cases) {
+      SCOPED_TRACE(testing::Message() << titles << " / " << line);
+      EdeTexts texts;
+      TBACnet_Var byFields;
+      reader.Read(line, texts, byFields);
+      TBACnet_Var plain;
+      reader.ReadPlain(line, SeparatorsOf(line, ';', reader.SeparatorsNeeded()), plain);
+      EXPECT_EQ(plain, byFields);
+    }
+  }
+  // A tab, which is also a blank, as the separator.
+  const EdeLineReader tabs('\t', EdeLayout{}, false);
+  for (std::string line : cases) {
+    std::replace(line.begin(), line.end(), ';', '\t');
+    SCOPED_TRACE(testing::Message() << "tabs / " << line);
+    EdeTexts texts;
+    TBACnet_Var byFields;
+    tabs.Read(line, texts, byFields);
+    TBACnet_Var plain;
+    tabs.ReadPlain(line, SeparatorsOf(line, '\t', tabs.SeparatorsNeeded()), plain);
+    EXPECT_EQ(plain, byFields);
   }
 }
 

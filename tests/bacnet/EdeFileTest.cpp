@@ -64,6 +64,20 @@ TEST_F(EdeFile, ListsTheObjectsOfAStandardFileInFileOrder) {
   EXPECT_TRUE(read.shortMelcohitLines.empty());
 }
 
+// A file without a quote anywhere has its lines cut the fast way: it must
+// read as the same lines do in a file whose one extra line has a quote.
+TEST_F(EdeFile, AFileWithoutQuotesReadsAsTheSameLinesWithAQuoteElsewhere) {
+  std::vector<std::string> lines = EdeFileLines(kThreeObjects);
+  lines.insert(lines.end(), {"  \t", "k9;2;n9;0;9;d;;;;;;;;;;v;;extra", "k10;1; n10 ; 2 ;10; d ;1;2;3;Y;N;4;5;6;7;v;",
+                             "k11;1;n11", ""});
+  const EdeFileRead plain = LoadLines(lines);
+  lines.push_back("\"quoted\";1;x;99;1");  // of a type that is not listed
+  const EdeFileRead quoted = LoadLines(lines);
+  ASSERT_EQ(plain.List_EDE_Var.size(), 5u);
+  EXPECT_EQ(plain.List_EDE_Var, quoted.List_EDE_Var);
+  EXPECT_EQ(plain.devices, quoted.devices);
+}
+
 TEST_F(EdeFile, TheScanFindsTheSameObjectsBelowAnExtraHeaderLine) {
   std::vector<std::string> lines = EdeFileLines(kThreeObjects);
   const EdeFileRead fast = LoadLines(lines);
@@ -165,19 +179,19 @@ TEST_F(EdeFile, AMelcohitFileShiftsItsColumnsAndCompletesTheObjects) {
   EXPECT_TRUE(av.import);
   EXPECT_TRUE(av.read);
   EXPECT_FALSE(av.support_COV);  // the later standard fields take the shifted columns: here "10"
-  EXPECT_EQ(av.PositionRead, "10");
-  EXPECT_EQ(av.StartBitRead, "0");
-  EXPECT_EQ(av.PositionWrite, "20");
-  EXPECT_EQ(av.StartBitWrite, "1");
-  EXPECT_TRUE(av.OnChange);
-  EXPECT_FALSE(av.OnCMD);
-  EXPECT_TRUE(av.OnTimer);
-  EXPECT_EQ(av.PollTimeRead, "500");
-  EXPECT_EQ(av.PollTimeWrite, "1500");
+  EXPECT_EQ(av.melcohit->PositionRead, "10");
+  EXPECT_EQ(av.melcohit->StartBitRead, "0");
+  EXPECT_EQ(av.melcohit->PositionWrite, "20");
+  EXPECT_EQ(av.melcohit->StartBitWrite, "1");
+  EXPECT_TRUE(av.melcohit->OnChange);
+  EXPECT_FALSE(av.melcohit->OnCMD);
+  EXPECT_TRUE(av.melcohit->OnTimer);
+  EXPECT_EQ(av.melcohit->PollTimeRead, "500");
+  EXPECT_EQ(av.melcohit->PollTimeWrite, "1500");
   EXPECT_TRUE(av.Swap_Read);
   EXPECT_FALSE(av.Swap_Write);
-  EXPECT_EQ(av.Priority, "12");
-  EXPECT_EQ(av.IP_Address, "10.0.0.9");
+  EXPECT_EQ(av.melcohit->Priority, "12");
+  EXPECT_EQ(av.melcohit->IP_Address, "10.0.0.9");
   EXPECT_FALSE(read.List_EDE_Var[1].commandable);
   EXPECT_FALSE(read.List_EDE_Var[1].write);
   EXPECT_FALSE(read.List_EDE_Var[1].Swap_Read);
@@ -191,11 +205,11 @@ TEST_F(EdeFile, AShortMelcohitLineKeepsItsObjectAndIsReported) {
   ASSERT_EQ(NamesOf(read), (std::vector<std::string>{"AV_1", "AV_2", "AI_3"}));
   EXPECT_EQ(read.shortMelcohitLines, (std::vector<std::size_t>{10, 11}));
   const TBACnet_Var& cut = read.List_EDE_Var[1];
-  EXPECT_EQ(cut.PositionWrite, "20");
-  EXPECT_TRUE(cut.OnTimer);
-  EXPECT_EQ(cut.PollTimeRead, "");
+  EXPECT_EQ(cut.melcohit->PositionWrite, "20");
+  EXPECT_TRUE(cut.melcohit->OnTimer);
+  EXPECT_EQ(cut.melcohit->PollTimeRead, "");
   EXPECT_FALSE(cut.Swap_Read);
-  EXPECT_EQ(cut.IP_Address, "");
+  EXPECT_EQ(cut.melcohit->IP_Address, "");
   EXPECT_TRUE(cut.import);
 }
 

@@ -52,8 +52,16 @@ struct MelcohitCase {
 
 class EdeIsMelcohit : public testing::TestWithParam<MelcohitCase> {};
 
+// The lines of a case as one text, with each kind of line break in turn.
+std::string Text(const std::vector<std::string>& lines) {
+  const char* const breaks[] = {"\n", "\r\n", "\r"};
+  std::string text;
+  for (std::size_t k = 0; k < lines.size(); ++k) text += lines[k] + breaks[k % 3];
+  return text;
+}
+
 TEST_P(EdeIsMelcohit, NeedsAuthorAndMelcohitOnOneLineInAnyCase) {
-  EXPECT_EQ(IsMelcohitEDE(test::Views(GetParam().lines)), GetParam().expected);
+  EXPECT_EQ(IsMelcohitEDE(Text(GetParam().lines)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MelcohitCase{"OtherAuthor", {"AUTHOR_OF_LAST_CHANGE;Site Engineer;"}, false},
                     MelcohitCase{"NameWithoutAuthor", {"PROJECT_NAME;Melcohit;"}, false},
                     MelcohitCase{"OnTwoLines", {"AUTHOR_OF_LAST_CHANGE;", "Melcohit;"}, false},
+                    MelcohitCase{"OnLinesApartByACarriageReturn", {"x", "y", "AUTHOR", "Melcohit"}, false},
+                    MelcohitCase{"FarIntoALongFile",
+                                 {std::string(1000, 'm'), std::string(100, 't') + " Author: Melcohit", "x"},
+                                 true},
                     MelcohitCase{"NoLines", {}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -26,19 +26,19 @@ bool Decode(TBACnet_Var& object, std::string_view line) {
 }
 
 void ExpectFullFields(const TBACnet_Var& object) {
-  EXPECT_EQ(object.PositionRead, " 10 ");
-  EXPECT_EQ(object.StartBitRead, "0");
-  EXPECT_EQ(object.PositionWrite, "20");
-  EXPECT_EQ(object.StartBitWrite, "3");
-  EXPECT_TRUE(object.OnChange);
-  EXPECT_FALSE(object.OnCMD);
-  EXPECT_TRUE(object.OnTimer);
-  EXPECT_EQ(object.PollTimeRead, "1000");
-  EXPECT_EQ(object.PollTimeWrite, "2000");
+  EXPECT_EQ(object.melcohit->PositionRead, " 10 ");
+  EXPECT_EQ(object.melcohit->StartBitRead, "0");
+  EXPECT_EQ(object.melcohit->PositionWrite, "20");
+  EXPECT_EQ(object.melcohit->StartBitWrite, "3");
+  EXPECT_TRUE(object.melcohit->OnChange);
+  EXPECT_FALSE(object.melcohit->OnCMD);
+  EXPECT_TRUE(object.melcohit->OnTimer);
+  EXPECT_EQ(object.melcohit->PollTimeRead, "1000");
+  EXPECT_EQ(object.melcohit->PollTimeWrite, "2000");
   EXPECT_TRUE(object.Swap_Read);
   EXPECT_FALSE(object.Swap_Write);
-  EXPECT_EQ(object.Priority, "8");
-  EXPECT_EQ(object.IP_Address, "192.168.2.205");
+  EXPECT_EQ(object.melcohit->Priority, "8");
+  EXPECT_EQ(object.melcohit->IP_Address, "192.168.2.205");
 }
 
 TEST(EdeMelcohit, TakesColumns11To23TextsAsTheyStand) {
@@ -73,10 +73,10 @@ TEST(EdeMelcohit, SplitsAtSemicolonsWhateverTheFileSeparator) {
   TBACnet_Var object;
   // The commas do not split: column 0 is the whole standard part.
   EXPECT_FALSE(Decode(object, line));
-  EXPECT_EQ(object.PositionRead, "N");
-  EXPECT_EQ(object.StartBitRead, "8");
-  EXPECT_EQ(object.PositionWrite, "192.168.2.205");
-  EXPECT_EQ(object.PollTimeRead, "");
+  EXPECT_EQ(object.melcohit->PositionRead, "N");
+  EXPECT_EQ(object.melcohit->StartBitRead, "8");
+  EXPECT_EQ(object.melcohit->PositionWrite, "192.168.2.205");
+  EXPECT_EQ(object.melcohit->PollTimeRead, "");
 }
 
 TEST(EdeMelcohit, AQuotedColumnRunsToItsClosingQuote) {
@@ -91,8 +91,8 @@ TEST(EdeMelcohit, AQuotedColumnLosesItsQuotesAndKeepsDoubledOnes) {
   columns[11] = "\"say \"\"8\"\";\"";
   TBACnet_Var object;
   EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
-  EXPECT_EQ(object.Priority, "say \"8\";");
-  EXPECT_EQ(object.IP_Address, "10.0.0.1");
+  EXPECT_EQ(object.melcohit->Priority, "say \"8\";");
+  EXPECT_EQ(object.melcohit->IP_Address, "10.0.0.1");
 }
 
 TEST(EdeMelcohit, TextAfterAClosingQuoteStaysInTheColumn) {
@@ -100,8 +100,8 @@ TEST(EdeMelcohit, TextAfterAClosingQuoteStaysInTheColumn) {
   columns[0] = "\"1;2\"3 ";
   TBACnet_Var object;
   EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
-  EXPECT_EQ(object.PositionRead, "1;23 ");
-  EXPECT_EQ(object.StartBitRead, "0");
+  EXPECT_EQ(object.melcohit->PositionRead, "1;23 ");
+  EXPECT_EQ(object.melcohit->StartBitRead, "0");
 }
 
 TEST(EdeMelcohit, OnlyAQuoteAtTheStartOfAColumnQuotes) {
@@ -110,29 +110,29 @@ TEST(EdeMelcohit, OnlyAQuoteAtTheStartOfAColumnQuotes) {
   columns[1] = "\";\"";
   TBACnet_Var object;
   EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
-  EXPECT_EQ(object.PositionRead, "1\"0");
-  EXPECT_EQ(object.StartBitRead, ";");
-  EXPECT_EQ(object.IP_Address, "192.168.2.205");
+  EXPECT_EQ(object.melcohit->PositionRead, "1\"0");
+  EXPECT_EQ(object.melcohit->StartBitRead, ";");
+  EXPECT_EQ(object.melcohit->IP_Address, "192.168.2.205");
 }
 
 TEST(EdeMelcohit, AnUnterminatedQuoteRunsToTheEndOfTheLine) {
   TBACnet_Var object;
   EXPECT_FALSE(Decode(object, MelcohitLine(kFull, "\"Room; north")));
   // Column 5 swallowed the rest: nothing reaches column 11.
-  EXPECT_EQ(object.PositionRead, "");
-  EXPECT_EQ(object.IP_Address, "");
+  EXPECT_EQ(object.melcohit->PositionRead, "");
+  EXPECT_EQ(object.melcohit->IP_Address, "");
   EXPECT_FALSE(object.Swap_Read);
 
   std::vector<std::string> columns = kFull;
   columns[12] = "\"192.168";
   EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
-  EXPECT_EQ(object.IP_Address, "192.168");
+  EXPECT_EQ(object.melcohit->IP_Address, "192.168");
   columns[11] = "\"8";
   columns[12] = "192.168.2.205";
   object = TBACnet_Var{};
   EXPECT_FALSE(Decode(object, MelcohitLine(columns)));
-  EXPECT_EQ(object.Priority, "8;192.168.2.205");
-  EXPECT_EQ(object.IP_Address, "");
+  EXPECT_EQ(object.melcohit->Priority, "8;192.168.2.205");
+  EXPECT_EQ(object.melcohit->IP_Address, "");
 }
 
 struct ShortCase {
@@ -147,12 +147,12 @@ TEST_P(EdeMelcohitShortLine, FillsWhatIsThereAndLeavesTheRestEmpty) {
   const std::vector<std::string> columns(kFull.begin(), kFull.begin() + present);
   TBACnet_Var object;
   EXPECT_FALSE(Decode(object, MelcohitLine(columns)));
-  EXPECT_EQ(object.PositionRead, present > 0 ? " 10 " : "");
-  EXPECT_EQ(object.OnChange, present > 4);
-  EXPECT_EQ(object.PollTimeRead, present > 7 ? "1000" : "");
+  EXPECT_EQ(object.melcohit->PositionRead, present > 0 ? " 10 " : "");
+  EXPECT_EQ(object.melcohit->OnChange, present > 4);
+  EXPECT_EQ(object.melcohit->PollTimeRead, present > 7 ? "1000" : "");
   EXPECT_EQ(object.Swap_Read, present > 9);
-  EXPECT_EQ(object.Priority, present > 11 ? "8" : "");
-  EXPECT_EQ(object.IP_Address, "");
+  EXPECT_EQ(object.melcohit->Priority, present > 11 ? "8" : "");
+  EXPECT_EQ(object.melcohit->IP_Address, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EdeMelcohit, EdeMelcohitShortLine,
@@ -166,7 +166,7 @@ TEST(EdeMelcohit, AnEmptyColumn23StillCompletesTheLine) {
   columns[12] = "";
   TBACnet_Var object;
   EXPECT_TRUE(Decode(object, MelcohitLine(columns)));
-  EXPECT_EQ(object.IP_Address, "");
+  EXPECT_EQ(object.melcohit->IP_Address, "");
 }
 
 TEST(EdeMelcohit, EmptyLineGivesNothing) {

@@ -196,17 +196,18 @@ TEST(EdePlacement, MelcohitRowsTakeTheObjectsFieldsWhileThePositionsStillAdvance
   AccessTables tables;
   tables.read[0] = Occupied<R>(A, "0");
   TBACnet_Var object = Chosen(kAnalogOutput, true, true);
-  object.IP_Address = "10.0.0.9";
-  object.PositionRead = "100";
-  object.StartBitRead = "3";
-  object.PositionWrite = "200";
-  object.StartBitWrite = "5";
-  object.OnChange = true;
-  object.OnCMD = false;
-  object.OnTimer = true;
-  object.PollTimeRead = "500";
-  object.PollTimeWrite = "2000";
-  object.Priority = "8";
+  const EdeMelcohitColumns columns{.PositionRead = "100",
+                                   .StartBitRead = "3",
+                                   .PositionWrite = "200",
+                                   .StartBitWrite = "5",
+                                   .OnChange = true,
+                                   .OnCMD = false,
+                                   .OnTimer = true,
+                                   .PollTimeRead = "500",
+                                   .PollTimeWrite = "2000",
+                                   .Priority = "8",
+                                   .IP_Address = "10.0.0.9"};
+  object.melcohit = EdeMelcohitLink(&columns);
   object.Swap_Write = true;
   const EdeImportSettings melcohit{.Melcohit = true, .deviceAddress = kDeviceAddress, .registersIntegrity = false};
 
@@ -233,7 +234,9 @@ TEST(EdePlacement, MelcohitRowsTakeTheObjectsFieldsWhileThePositionsStillAdvance
 TEST(EdePlacement, AMelcohitObjectWithoutItsOwnAddressTakesTheTypedOne) {
   AccessTables tables;
   TBACnet_Var object = Chosen(kAnalogOutput, true, true);
-  object.IP_Address = " ";
+  EdeMelcohitColumns blankAddress;
+  blankAddress.IP_Address = " ";
+  object.melcohit = EdeMelcohitLink(&blankAddress);
   const EdeImportSettings melcohit{.Melcohit = true, .deviceAddress = kDeviceAddress, .registersIntegrity = false};
 
   EdePlacementResult result = PlaceEdeObjects(tables, std::vector{object}, melcohit);
@@ -250,7 +253,9 @@ TEST(EdePlacement, ObjectsWithNoAddressAtAllAreRefusedAndNothingIsAdded) {
   tables.read[0] = Occupied<R>(A, "0");
   const AccessTables before = tables;
   TBACnet_Var addressed = Chosen(kAnalogOutput, true, true);
-  addressed.IP_Address = "10.0.0.9";
+  EdeMelcohitColumns ownAddress;
+  ownAddress.IP_Address = "10.0.0.9";
+  addressed.melcohit = EdeMelcohitLink(&ownAddress);
   const std::vector objects{addressed, Chosen(kAnalogInput, true, false), Chosen(kBinaryValue, true, true)};
   const EdeImportSettings untyped{.Melcohit = true, .deviceAddress = "", .registersIntegrity = false};
 

@@ -78,6 +78,19 @@ TEST(TextDecoding, OverlongOrSurrogateUtf8FallsBackToWindows1252) {
   EXPECT_EQ(DecodeText("\xC3").encoding, TextEncoding::Windows1252);
 }
 
+// Long runs of plain ASCII are passed many bytes at a time: a broken or a
+// good sequence is still found wherever it stands among them.
+TEST(TextDecoding, FindsEachSequenceWhereverItStandsInALongText) {
+  for (std::size_t at = 0; at < 70; ++at) {
+    std::string broken(80, 'a');
+    broken[at] = '\xFF';
+    EXPECT_EQ(DecodeText(broken).encoding, TextEncoding::Windows1252) << "at " << at;
+    std::string good(80, 'a');
+    good.replace(at, 2, "\xC3\xB6");
+    EXPECT_EQ(DecodeText(good).encoding, TextEncoding::Utf8) << "at " << at;
+  }
+}
+
 TEST(TextLines, SplitsAtEveryKindOfLineBreak) {
   EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitLines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));

@@ -39,5 +39,32 @@ TEST(IntegerText, NotANumberCountsAsTheFallback) {
   EXPECT_EQ(Integer64Or("x", -1), -1);
 }
 
+// Integer64Or reads short runs of digits itself: it must agree with ReadInteger64 on every text.
+TEST(IntegerText, SixtyFourBitFallbackAgreesWithTheReader) {
+  for (const char* text : {"",
+                           "0",
+                           "007",
+                           "42",
+                           "-42",
+                           "+42",
+                           "1a",
+                           "a1",
+                           " 1",
+                           "1 ",
+                           "9"
+                           "\xB9",
+                           "/",
+                           ":",
+                           "123456789012345678",
+                           "999999999999999999",
+                           "1234567890123456789",
+                           "9223372036854775807",
+                           "9223372036854775808",
+                           "-9223372036854775808",
+                           "zzzzzzzzzzzzzzzzzz"}) {
+    EXPECT_EQ(Integer64Or(text, -7), ReadInteger64(text).value_or(-7)) << '"' << text << '"';
+  }
+}
+
 }  // namespace
 }  // namespace rudoridavu

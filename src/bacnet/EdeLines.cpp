@@ -1,0 +1,45 @@
+#include "bacnet/EdeLines.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace rudoridavu {
+
+EdeLines CutEdeLines(std::string_view text) {
+  constexpr char kQuote = '"';
+  EdeLines cut;
+  cut.lines.reserve(text.size() / 64);
+  std::size_t start = 0;
+  for (ByteFinder breaks(text, "\r\n\""); breaks.Current() < text.size(); breaks.Advance()) {
+    const std::size_t end = breaks.Current();
+    if (text[end] == kQuote) {
+      cut.quoted = true;
+      continue;
+    }
+    if (end < start) continue;  // the LF of a CR LF
+    cut.lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  if (start < text.size()) cut.lines.push_back(text.substr(start));
+  return cut;
+}
+
+EdePlainLineCuts::EdePlainLineCuts(std::string_view text, char separator, std::size_t needed)
+    : text_(text), separator_(std::string_view(&separator, 1)), cuts_(needed) {}
+
+std::span<const std::size_t> EdePlainLineCuts::Of(std::string_view line) {
+  const auto begin = static_cast<std::size_t>(line.data() - text_.data());
+  const std::size_t end = begin + line.size();
+  std::size_t count = 0;
+  for (std::size_t block = begin; block < end; block += 64) {
+    for (std::uint64_t found = separator_.In(text_, block); found != 0; found &= found - 1) {
+      const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(found));
+      if (at >= end || count == cuts_.size()) return std::span<const std::size_t>(cuts_).first(count);
+      cuts_[count++] = at - begin;
+    }
+  }
+  return std::span<const std::size_t>(cuts_).first(count);
+}
+
+}  // namespace rudoridavu
