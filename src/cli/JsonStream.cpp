@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace rudoridavu::cli {
+
+using json_detail::kMostPerByte;
+using json_detail::MostBytesOf;
+using json_detail::WriteJsonString;
+
 namespace {
 
 // Enough to keep the writes to the stream few, small enough to stay in cache.
 constexpr std::size_t kBufferSize = std::size_t{1} << 16;
-
-// The most one byte of text takes in a JSON string: a control byte as \u00XX.
-constexpr std::size_t kMostPerByte = 6;
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
@@ -93,12 +97,35 @@ std::size_t FittingBytes(std::string_view text, const SequenceShape& shape) {
   return fit;
 }
 
+// Whether all eight bytes of chunk are plain: none is a control byte, past
+// ASCII, a quote or a backslash. A byte b is zero in (x ^ b-in-every-byte)
+// exactly where x holds b; a zero byte is found by the borrow it leaves.
+constexpr bool AllPlain(std::uint64_t chunk) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const auto hasZero = [](std::uint64_t x) { return ((x - kOnes) & ~x & kHighBits) != 0; };
+  const bool controlOrHigh = ((chunk - 0x20 * kOnes) | chunk) & kHighBits;
+  return !controlOrHigh && !hasZero(chunk ^ ('"' * kOnes)) && !hasZero(chunk ^ ('\\' * kOnes));
+}
+
+}  // namespace
+
 // Writes the text as a JSON string in quotes at out, which has room for
 // kMostPerByte bytes per byte of text and the quotes; returns its end.
-char* WriteJsonString(char* out, std::string_view text) {
+char* json_detail::WriteJsonString(char* out, std::string_view text) {
   *out++ = '"';
   std::size_t i = 0;
   while (i < text.size()) {
+    // Eight plain bytes at a time, the bulk of most texts.
+    while (i + 8 <= text.size()) {
+      std::uint64_t chunk;
+      std::memcpy(&chunk, text.data() + i, 8);
+      if (!AllPlain(chunk)) break;
+      std::memcpy(out, &chunk, 8);
+      out += 8;
+      i += 8;
+    }
+    if (i == text.size()) break;
     const auto byte = static_cast<unsigned char>(text[i]);
     if (kPlain[byte]) {
       *out++ = static_cast<char>(byte);
@@ -120,10 +147,6 @@ char* WriteJsonString(char* out, std::string_view text) {
   return out;
 }
 
-std::size_t MostBytesOf(std::string_view text) { return text.size() * kMostPerByte + 2; }
-
-}  // namespace
-
 void AppendJsonString(std::string& out, std::string_view text) {
   const std::size_t start = out.size();
   out.resize(start + MostBytesOf(text));
@@ -134,6 +157,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
 JsonKey::JsonKey(std::string_view name) {
   AppendJsonString(written_, name);
   written_ += ':';
+  size_ = written_.size();
+  if (written_.size() < kBlock) written_.resize(kBlock, ' ');
 }
 
 JsonStream::JsonStream(std::ostream& out) : out_(out), buffer_(kBufferSize) {}
@@ -153,29 +178,11 @@ void JsonStream::Key(std::string_view key) {
   afterKey_ = true;
 }
 
-void JsonStream::Key(const JsonKey& key) {
-  BeforeValue();
-  const std::string_view written = key.Written();
-  Used(std::copy(written.begin(), written.end(), Room(written.size())));
-  afterKey_ = true;
-}
-
-void JsonStream::String(std::string_view text) {
-  BeforeValue();
-  Used(WriteJsonString(Room(MostBytesOf(text)), text));
-}
-
 void JsonStream::Number(std::int64_t number) {
   BeforeValue();
   constexpr std::size_t kMostDigits = 20;  // the sign and 19 digits
   char* out = Room(kMostDigits);
   Used(std::to_chars(out, out + kMostDigits, number).ptr);
-}
-
-void JsonStream::Boolean(bool value) {
-  BeforeValue();
-  const std::string_view word = value ? "true" : "false";
-  Used(std::copy(word.begin(), word.end(), Room(word.size())));
 }
 
 void JsonStream::Field(std::string_view key, std::string_view text) {
@@ -204,18 +211,6 @@ char* JsonStream::RoomAfterWritingOut(std::size_t bytes) {
   // A text longer than the buffer gets a buffer of its size, once.
   if (bytes > buffer_.size()) buffer_.resize(bytes);
   return buffer_.data();
-}
-
-// A value after a key follows it directly; any other value after the first
-// in its object or array follows a comma.
-void JsonStream::BeforeValue() {
-  if (afterKey_) {
-    afterKey_ = false;
-    return;
-  }
-  if (empty_.empty()) return;
-  if (empty_.back() == 0) Put(',');
-  empty_.back() = 0;
 }
 
 void JsonStream::Open(char bracket) {

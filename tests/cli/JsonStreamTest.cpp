@@ -58,6 +58,18 @@ TEST(JsonStringEscaping, WritesEveryShortByteStringAsTheDocumentDump) {
   }
 }
 
+// Plain runs are copied eight bytes at a time: every byte, at every place of
+// such a run and of the run after it, must still be seen.
+TEST(JsonStringEscaping, SeesEveryByteAtEveryPlaceOfALongText) {
+  for (int byte = 0; byte < 256; ++byte) {
+    for (std::size_t at = 0; at < 17; ++at) {
+      std::string text = "Pump_01 north side";
+      text[at] = static_cast<char>(byte);
+      ASSERT_EQ(Streamed(text), Dumped(text)) << byte << " at " << at;
+    }
+  }
+}
+
 TEST(JsonStream, WritesObjectsArraysAndValuesAsTheDocumentDump) {
   const JsonKey keyname("keyname");
   const JsonKey import("import");
