@@ -202,16 +202,19 @@ TEST(EdeLineReader, APlainLineReadsAsItsFieldsDo) {
     for (int n = length(random); n > 0; --n) line += pieces[piece(random)];
     cases.push_back(line);
   }
+  const auto expectPlainReadsAsFields = [](const EdeLineReader& reader, const std::string& line, char separator) {
+    EdeTexts texts;
+    TBACnet_Var byFields;
+    reader.Read(line, texts, byFields);
+    TBACnet_Var plain;
+    reader.ReadPlain(line, SeparatorsOf(line, separator, reader.SeparatorsNeeded()), plain);
+    EXPECT_EQ(plain, byFields);
+  };
   for (const char* titles : titleLines) {
     const EdeLineReader reader(';', EdeLayoutOfTitles(titles, ';'), false);
     for (const std::string& line : cases) {
       SCOPED_TRACE(testing::Message() << titles << " / " << line);
-      EdeTexts texts;
-      TBACnet_Var byFields;
-      reader.Read(line, texts, byFields);
-      TBACnet_Var plain;
-      reader.ReadPlain(line, SeparatorsOf(line, ';', reader.SeparatorsNeeded()), plain);
-      EXPECT_EQ(plain, byFields);
+      expectPlainReadsAsFields(reader, line, ';');
     }
   }
   // A tab, which is also a blank, as the separator.
@@ -219,12 +222,7 @@ TEST(EdeLineReader, APlainLineReadsAsItsFieldsDo) {
   for (std::string line : cases) {
     std::replace(line.begin(), line.end(), ';', '\t');
     SCOPED_TRACE(testing::Message() << "tabs / " << line);
-    EdeTexts texts;
-    TBACnet_Var byFields;
-    tabs.Read(line, texts, byFields);
-    TBACnet_Var plain;
-    tabs.ReadPlain(line, SeparatorsOf(line, '\t', tabs.SeparatorsNeeded()), plain);
-    EXPECT_EQ(plain, byFields);
+    expectPlainReadsAsFields(tabs, line, '\t');
   }
 }
 
