@@ -88,15 +88,4 @@ std::string NextEdeField(std::string_view& rest, char separator) {
   return std::string(NextEdeFieldView(rest, separator, buffer));
 }
 
-std::optional<std::string> EdeFieldAt(std::string_view line, char separator, std::size_t column) {
-  std::string_view rest = line;
-  std::string unquoted;
-  for (std::size_t k = 0; k < column; ++k) {
-    NextEdeFieldView(rest, separator, unquoted);
-    if (rest.empty()) return std::nullopt;
-    rest.remove_prefix(1);
-  }
-  return std::string(NextEdeFieldView(rest, separator, unquoted));
-}
-
 }  // namespace rudoridavu

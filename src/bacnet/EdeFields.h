@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,9 +38,5 @@ inline std::string_view NextEdeFieldIn(std::string_view& rest, char separator, E
 // the next line of one whose quoted field was open at its end (openAtStart).
 // A quoted field may hold line breaks: the record then goes on on the next line.
 bool EdeQuoteOpenAtEnd(std::string_view text, char separator, bool openAtStart);
-
-// The field at column (counting from 0) as NextEdeField splits the line;
-// nullopt when the line ends before it.
-std::optional<std::string> EdeFieldAt(std::string_view line, char separator, std::size_t column);
 
 }  // namespace rudoridavu

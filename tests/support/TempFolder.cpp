@@ -52,10 +52,6 @@ std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
-}  // namespace
-
-namespace {
-
 CliRun RunCommand(std::string command, const std::string& program, const std::vector<std::string>& arguments) {
   TempFolder capture;
   command += Quote(program);
