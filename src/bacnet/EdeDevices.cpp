@@ -34,6 +34,17 @@ void EdeDeviceTally::Count(std::int64_t deviceInstance) {
   ++devices_[last_].objects;
 }
 
+void EdeDeviceTally::Add(const EdeDeviceTally& later) {
+  for (const EdeDevice& device : later.devices_) {
+    const auto known = std::ranges::find(devices_, device.instance, &EdeDevice::instance);
+    if (known == devices_.end()) {
+      devices_.push_back(device);
+    } else {
+      known->objects += device.objects;
+    }
+  }
+}
+
 std::vector<EdeDevice> EdeDeviceTally::Devices(const EdeDeviceNames& names) const {
   std::vector<EdeDevice> named = devices_;
   for (EdeDevice& device : named) {
@@ -43,7 +54,7 @@ std::vector<EdeDevice> EdeDeviceTally::Devices(const EdeDeviceNames& names) cons
 }
 
 EdeObjects KeepEdeDeviceObjects(const EdeObjects& objects, std::int64_t instance) {
-  std::vector<TBACnet_Var> kept;
+  EdeRecords kept;
   for (const TBACnet_Var& object : objects) {
     if (object.device_obj_instance == instance || object.device_obj_instance == kUnreadable) kept.push_back(object);
   }

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "bacnet/EdeColumns.h"
+#include "bacnet/EdeDataRun.h"
 #include "bacnet/EdeFields.h"
+#include "bacnet/EdeHeader.h"
 #include "bacnet/EdeLines.h"
 #include "bacnet/EdeMelcohit.h"
 #include "bacnet/EdeObjectRules.h"
@@ -49,38 +51,6 @@ std::vector<std::size_t> JoinQuotedLineBreaks(std::vector<std::string_view>& lin
     i = last;
   }
   return joined;
-}
-
-// The texts of a record, which in a joined line may hold the line breaks of its
-// quoted fields. Lines of a Melcohit file are never joined.
-constexpr std::string_view TBACnet_Var::*kObjectTexts[] = {
-    &TBACnet_Var::keyname,
-    &TBACnet_Var::object_name,
-    &TBACnet_Var::description,
-    &TBACnet_Var::present_value_default,
-    &TBACnet_Var::min_present_value,
-    &TBACnet_Var::max_present_value,
-    &TBACnet_Var::hi_limit,
-    &TBACnet_Var::low_limit,
-    &TBACnet_Var::stete_text_reference,
-    &TBACnet_Var::unit_code,
-    &TBACnet_Var::vendor_specific_address,
-};
-
-// A grid cell, the mnemonic and the tables file hold one line: each line break
-// (CR LF, LF or CR) in a field reads as one blank.
-void BlankLineBreaks(TBACnet_Var& object, EdeTexts& texts) {
-  for (std::string_view TBACnet_Var::*member : kObjectTexts) {
-    std::string_view& field = object.*member;
-    if (field.find_first_of("\r\n") == std::string_view::npos) continue;
-    std::string oneLine;
-    for (std::size_t k = 0; k < field.size(); ++k) {
-      const bool crLf = field[k] == '\r' && k + 1 < field.size() && field[k + 1] == '\n';
-      if (crLf) ++k;
-      oneLine.push_back(field[k] == '\r' || field[k] == '\n' ? ' ' : field[k]);
-    }
-    field = texts.Keep(oneLine);
-  }
 }
 
 // The data lines that are not blank: those that may be listed.
@@ -144,16 +114,12 @@ EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
   return read;
 }
 
-// A record before its line is read. Copied rather than built: the copy takes a
-// few wide moves where building it takes a slow string fill of its zeros.
-const TBACnet_Var kFreshRecord{};
-
 // Lists the objects of lines that view the text of texts, which the objects then keep.
 EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts, std::size_t memoryBudget) {
   std::vector<std::string_view>& lines = text.lines;
   const bool quoted = text.quoted;
   EdeFileRead read;
-  read.Melcohit = IsMelcohitEDE(texts->Text());
+  read.Melcohit = text.melcohit;
   const EdeDataLines data = FindEdeDataLines(lines);
   read.titleLineFound = data.found;
   read.separator = data.separator;
@@ -167,7 +133,7 @@ EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts, std::s
   // Only when the data lines together might not fit are the listed ones
   // counted first: otherwise each line is read once, and dropped when it is
   // blank or not listed.
-  std::size_t capacity = lines.size() - first;
+  std::size_t capacity = EdeRoomForEveryLine;
   if (DataLinesNeed(std::span(lines).subspan(first)) > memoryBudget) {
     const std::vector<std::size_t> listed = ListedLines(lines, NonBlankLines(lines, first), reader);
     if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
@@ -175,44 +141,20 @@ EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts, std::s
     }
     capacity = listed.size() + 1;  // the slot an unlisted line is read into before it is dropped
   }
-  // A standard file without quotes, the usual export, has its lines cut in one pass.
-  std::optional<EdePlainLineCuts> plainCuts;
-  if (!read.Melcohit && !quoted) plainCuts.emplace(texts->Text(), data.separator, reader.SeparatorsNeeded());
-  // Device objects are never listed, but their rows name the devices whose
-  // objects are; the first row of a device names it.
-  constexpr std::int64_t kDeviceObjectType = 8;
-  EdeDeviceNames deviceNames;
-  EdeDeviceTally devices;
-  std::vector<TBACnet_Var> objects;
-  objects.reserve(capacity);
-  PreferLargePages(objects.data(), capacity * sizeof(TBACnet_Var));
-  auto nextJoined = joined.begin();
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    if (IsBlank(lines[i])) continue;
-    // Read straight into the list, and taken back when its type is not listed.
-    TBACnet_Var& object = objects.emplace_back(kFreshRecord);
-    if (plainCuts) {
-      reader.ReadPlain(lines[i], plainCuts->Of(lines[i]), object);
-    } else {
-      reader.Read(lines[i], *texts, object);
-    }
-    if (nextJoined != joined.end() && *nextJoined == i) {
-      ++nextJoined;
-      BlankLineBreaks(object, *texts);
-    }
-    if (object.object_type == kDeviceObjectType) {
-      deviceNames.try_emplace(object.device_obj_instance, object.object_name);
-    }
-    if (!IsListedEdeObjectType(object.object_type)) {
-      objects.pop_back();
-      continue;
-    }
-    SetInitialSelection(object);
-    if (read.Melcohit && !decodeForMelcohit(object, lines[i], *texts)) read.shortMelcohitLines.push_back(i + 1);
-    devices.Count(object.device_obj_instance);
-  }
-  read.devices = devices.Devices(deviceNames);
-  read.List_EDE_Var = EdeObjects(std::move(objects), std::move(texts));
+  const EdeDataSource source{
+      .lines = lines,
+      .text = texts->Text(),
+      .reader = reader,
+      .separator = data.separator,
+      .melcohit = read.Melcohit,
+      .plain = !read.Melcohit && !quoted,
+      .joined = joined,
+      .texts = *texts,
+  };
+  EdeDataRead listed = ReadEdeDataLines(source, first, capacity);
+  read.shortMelcohitLines = std::move(listed.shortMelcohitLines);
+  read.devices = listed.devices.Devices(listed.deviceNames);
+  read.List_EDE_Var = EdeObjects(std::move(listed.objects), std::move(texts));
   return read;
 }
 
@@ -260,7 +202,8 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t me
     at += line.size() + 1;
   }
   const bool quoted = texts->Text().find('"') != std::string_view::npos;
-  return ReadKeptLines({std::move(kept), quoted}, std::move(texts), memoryBudget);
+  const bool melcohit = IsMelcohitEDE(texts->Text());
+  return ReadKeptLines({std::move(kept), quoted, melcohit}, std::move(texts), memoryBudget);
 }
 
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {

@@ -66,18 +66,22 @@ constexpr std::string_view kMelcohit = "MELCOHIT";
 
 }  // namespace
 
+std::uint64_t MelcohitCandidates(std::string_view text, std::size_t block) {
+  // Places whose first and last letters are those of the word; only those few
+  // are compared in full.
+  static constexpr WantedBytes<2> kFirst("Mm");
+  static constexpr WantedBytes<2> kLast("Tt");
+  return kFirst.In(text, block) & kLast.In(text, block + kMelcohit.size() - 1);
+}
+
+bool IsMelcohitMarkAt(std::string_view text, std::size_t at) {
+  return HoldsInAnyCase(text.substr(at, kMelcohit.size()), kMelcohit) && HoldsInAnyCase(LineAround(text, at), kAuthor);
+}
+
 bool IsMelcohitEDE(std::string_view text) {
-  // The whole text is searched 64 bytes at a time for places whose first and
-  // last letters are those of the word; only those few are compared in full.
-  const WantedBytes<2> first("Mm");
-  const WantedBytes<2> last("Tt");
-  const std::size_t lastAt = kMelcohit.size() - 1;
   for (std::size_t block = 0; block < text.size(); block += 64) {
-    for (std::uint64_t candidates = first.In(text, block) & last.In(text, block + lastAt); candidates != 0;
-         candidates &= candidates - 1) {
-      const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(candidates));
-      const std::string_view line = LineAround(text, at);
-      if (HoldsInAnyCase(text.substr(at, kMelcohit.size()), kMelcohit) && HoldsInAnyCase(line, kAuthor)) return true;
+    for (std::uint64_t candidates = MelcohitCandidates(text, block); candidates != 0; candidates &= candidates - 1) {
+      if (IsMelcohitMarkAt(text, block + static_cast<std::size_t>(std::countr_zero(candidates)))) return true;
     }
   }
   return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -13,6 +14,13 @@ inline constexpr char kDefaultEdeSeparator = ';';
 // True when a line of the text (lines end at CR LF, LF or CR), upper-cased,
 // holds both "AUTHOR" and "MELCOHIT".
 bool IsMelcohitEDE(std::string_view text);
+
+// IsMelcohitEDE in two steps, for a reader that passes over the text 64 bytes
+// at a time anyway: bit k set where the word "MELCOHIT" may start at block + k
+// (its first and last letters stand there, in either case), and whether it
+// does start at at, on a line that holds "AUTHOR".
+std::uint64_t MelcohitCandidates(std::string_view text, std::size_t block);
+bool IsMelcohitMarkAt(std::string_view text, std::size_t at);
 
 // The separator a title line names: when str starts with "mandatory", the
 // text up to the next "mandatory", trimmed, if it is a single character;

@@ -3,23 +3,32 @@
 #include <bit>
 #include <cstdint>
 
+#include "bacnet/EdeHeader.h"
+
 namespace rudoridavu {
 
 EdeLines CutEdeLines(std::string_view text) {
   constexpr char kQuote = '"';
+  static constexpr WantedBytes<3> kBreaksAndQuotes("\r\n\"");
   EdeLines cut;
   cut.lines.reserve(text.size() / 64);
   std::size_t start = 0;
-  for (ByteFinder breaks(text, "\r\n\""); breaks.Current() < text.size(); breaks.Advance()) {
-    const std::size_t end = breaks.Current();
-    if (text[end] == kQuote) {
-      cut.quoted = true;
-      continue;
+  for (std::size_t block = 0; block < text.size(); block += 64) {
+    for (std::uint64_t found = kBreaksAndQuotes.In(text, block); found != 0; found &= found - 1) {
+      const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(found));
+      if (text[end] == kQuote) {
+        cut.quoted = true;
+        continue;
+      }
+      if (end < start) continue;  // the LF of a CR LF
+      cut.lines.push_back(text.substr(start, end - start));
+      start = end + 1;
+      if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
-    if (end < start) continue;  // the LF of a CR LF
-    cut.lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    if (cut.melcohit) continue;
+    for (std::uint64_t found = MelcohitCandidates(text, block); found != 0; found &= found - 1) {
+      if (IsMelcohitMarkAt(text, block + static_cast<std::size_t>(std::countr_zero(found)))) cut.melcohit = true;
+    }
   }
   if (start < text.size()) cut.lines.push_back(text.substr(start));
   return cut;

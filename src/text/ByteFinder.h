@@ -21,13 +21,13 @@ class WantedBytes {
   static_assert(Count >= 1 && Count <= 3);
 
  public:
-  explicit WantedBytes(std::string_view bytes) {
+  constexpr explicit WantedBytes(std::string_view bytes) {
     bytes_.fill(bytes.empty() ? '\0' : bytes.front());
     std::copy_n(bytes.begin(), std::min(bytes.size(), bytes_.size()), bytes_.begin());
     none_ = bytes.empty();
   }
 
-  bool None() const { return none_; }
+  constexpr bool None() const { return none_; }
 
   // Bit k set where bytes[k] is wanted, for the 64 bytes from bytes on.
   std::uint64_t In64(const char* bytes) const {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "bacnet/EdeColumns.h"
+#include "bacnet/EdeDevices.h"
+#include "bacnet/EdeObjects.h"
+#include "bacnet/EdeTexts.h"
+
+namespace rudoridavu {
+
+// The data lines of one file and how they are read.
+struct EdeDataSource {
+  std::span<const std::string_view> lines;  // every line of the file, viewing text
+  std::string_view text;
+  const EdeLineReader& reader;
+  char separator;
+  bool melcohit;
+  bool plain;                           // a standard file without a quote anywhere: its lines are cut the fast way
+  std::span<const std::size_t> joined;  // the lines whose quoted fields were joined over line breaks, in order
+  EdeTexts& texts;                      // keeps what a joined or Melcohit line rewrites
+};
+
+// What reading data lines gives: the listed objects in file order with their
+// initial selection, the devices they name, the names the device rows give,
+// and the Melcohit lines too short for their columns (1-based).
+struct EdeDataRead {
+  EdeRecords objects;
+  EdeDeviceNames deviceNames;
+  EdeDeviceTally devices;
+  std::vector<std::size_t> shortMelcohitLines;
+};
+
+// Reads the data lines from first on, with room for capacity records
+// reserved, or for one record a line. The lines of a large plain file with
+// room for every line are read in two halves at once, on two processors when
+// there are; the later half then joins the list.
+inline constexpr std::size_t EdeRoomForEveryLine = SIZE_MAX;
+EdeDataRead ReadEdeDataLines(const EdeDataSource& source, std::size_t first, std::size_t capacity);
+
+}  // namespace rudoridavu

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <future>
+#include <system_error>
+#include <thread>
+
+namespace rudoridavu {
+
+// Runs first here and, at the same time, second on a thread of its own, then
+// waits for both. Without a second processor, or when no thread is to be had,
+// second runs after first. An exception of either comes out here, first's
+// before second's; second has finished by then either way.
+template <typename First, typename Second>
+void RunTwoAtOnce(First&& first, Second&& second) {
+  if (std::thread::hardware_concurrency() < 2) {
+    first();
+    second();
+    return;
+  }
+  std::future<void> other;
+  try {
+    other = std::async(std::launch::async, [&second] { second(); });
+  } catch (const std::system_error&) {
+    first();
+    second();
+    return;
+  }
+  first();  // when it throws, other's destructor waits for second
+  other.get();
+}
+
+}  // namespace rudoridavu
