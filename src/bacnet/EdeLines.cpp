@@ -4,10 +4,13 @@
 #include <cstdint>
 
 #include "bacnet/EdeHeader.h"
+#include "platform/TwoAtOnce.h"
 
 namespace rudoridavu {
 
-EdeLines CutEdeLines(std::string_view text) {
+namespace {
+
+EdeLines CutLinesOf(std::string_view text) {
   constexpr char kQuote = '"';
   static constexpr WantedBytes<3> kBreaksAndQuotes("\r\n\"");
   EdeLines cut;
@@ -31,6 +34,26 @@ EdeLines CutEdeLines(std::string_view text) {
     }
   }
   if (start < text.size()) cut.lines.push_back(text.substr(start));
+  return cut;
+}
+
+// Below this size a second thread costs more than it saves.
+constexpr std::size_t kBytesWorthSharing = std::size_t{1} << 20;
+
+}  // namespace
+
+EdeLines CutEdeLines(std::string_view text) {
+  // A large text is cut in two parts at once, the later one from just after
+  // a line feed near the middle: no line, nor a CR LF, is cut in two.
+  const std::size_t feed =
+      text.size() >= kBytesWorthSharing ? text.find('\n', text.size() / 2) : std::string_view::npos;
+  if (feed == std::string_view::npos) return CutLinesOf(text);
+  EdeLines cut;
+  EdeLines later;
+  RunTwoAtOnce([&] { cut = CutLinesOf(text.substr(0, feed + 1)); }, [&] { later = CutLinesOf(text.substr(feed + 1)); });
+  cut.lines.insert(cut.lines.end(), later.lines.begin(), later.lines.end());
+  cut.quoted = cut.quoted || later.quoted;
+  cut.melcohit = cut.melcohit || later.melcohit;
   return cut;
 }
 

@@ -9,9 +9,11 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Folders.h"
 #include "platform/LargePages.h"
+#include "platform/TwoAtOnce.h"
 
 namespace rudoridavu {
 namespace {
@@ -86,7 +88,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+namespace {
+
+bool IsValidUtf8Run(std::string_view bytes) {
   std::size_t i = 0;
   const std::size_t n = bytes.size();
   while (i < n) {
@@ -113,6 +117,27 @@ bool IsValidUtf8(std::string_view bytes) {
     i += length;
   }
   return true;
+}
+
+// Below this size a second thread costs more than it saves.
+constexpr std::size_t kBytesWorthSharing = std::size_t{1} << 20;
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+  // A large text is checked in two parts at once, the later one from a plain
+  // ASCII byte near the middle, which no sequence holds.
+  std::size_t plain = bytes.size();
+  if (bytes.size() >= kBytesWorthSharing) {
+    plain = bytes.size() / 2;
+    while (plain < bytes.size() && static_cast<unsigned char>(bytes[plain]) >= 0x80) ++plain;
+  }
+  if (plain == bytes.size()) return IsValidUtf8Run(bytes);
+  bool earlier = false;
+  bool later = false;
+  RunTwoAtOnce([&] { earlier = IsValidUtf8Run(bytes.substr(0, plain)); },
+               [&] { later = IsValidUtf8Run(bytes.substr(plain)); });
+  return earlier && later;
 }
 
 Utf8Sequence DecodeUtf8Sequence(std::string_view bytes) {
@@ -187,6 +212,55 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
+namespace {
+
+// Reads up to size bytes from offset on into to: fewer where the file ends.
+// The count read, or nullopt with errno set on an error.
+std::optional<std::size_t> ReadAt(int file, char* to, std::size_t size, std::size_t offset) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t read = ::pread(file, to + got, size - got, static_cast<off_t>(offset + got));
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) return std::nullopt;
+    if (read == 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  return got;
+}
+
+// The first size bytes of the file into content, a large file in two halves
+// at once. content keeps what was read: less where the file ends before.
+bool ReadSized(int file, std::size_t size, std::string& content, int& readErrno) {
+  content.reserve(size);
+  PreferLargePages(content.data(), content.capacity());
+  content.resize(size);
+  const std::size_t half = size >= kBytesWorthSharing ? size / 2 : size;
+  std::optional<std::size_t> earlier;
+  std::optional<std::size_t> later = 0;
+  int earlierErrno = 0;
+  int laterErrno = 0;
+  const auto readEarlier = [&] {
+    earlier = ReadAt(file, content.data(), half, 0);
+    earlierErrno = errno;
+  };
+  if (half == size) {
+    readEarlier();
+  } else {
+    RunTwoAtOnce(readEarlier, [&] {
+      later = ReadAt(file, content.data() + half, size - half, half);
+      laterErrno = errno;
+    });
+  }
+  if (!earlier || !later) {
+    readErrno = !earlier ? earlierErrno : laterErrno;
+    return false;
+  }
+  content.resize(*earlier < half ? *earlier : half + *later);  // a file that shrank meanwhile ends where it ends
+  return true;
+}
+
+}  // namespace
+
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
@@ -198,17 +272,20 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
   // The size the file says it has goes straight into the text: a large file is
   // copied once. Whatever follows it (a file still growing, or one that tells
   // no size) is appended as it comes.
+  int readErrno = 0;
+  bool failed = false;
   if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) {
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    PreferLargePages(content.data(), content.capacity());
-    content.resize(static_cast<std::size_t>(info.st_size));
-    content.resize(std::fread(content.data(), 1, content.size(), file));
+    failed = !ReadSized(::fileno(file), static_cast<std::size_t>(info.st_size), content, readErrno) ||
+             std::fseek(file, static_cast<long>(content.size()), SEEK_SET) != 0;
+    if (failed && readErrno == 0) readErrno = errno;
   }
   char chunk[65536];
   std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) content.append(chunk, got);
-  const bool failed = std::ferror(file) != 0;
-  const int readErrno = errno;
+  while (!failed && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) content.append(chunk, got);
+  if (!failed && std::ferror(file) != 0) {
+    failed = true;
+    readErrno = errno;
+  }
   std::fclose(file);
   if (failed) {
     error = "cannot read " + path + ": " + std::strerror(readErrno);
