@@ -78,6 +78,39 @@ TEST_F(EdeFile, AFileWithoutQuotesReadsAsTheSameLinesWithAQuoteElsewhere) {
   EXPECT_EQ(plain.devices, quoted.devices);
 }
 
+// A large file without quotes has its data lines read in two halves at once:
+// it must read as the same lines do in one pass, whichever half holds a
+// device's first object, its row, a blank line or an object not listed.
+TEST_F(EdeFile, ALargeFileReadInTwoHalvesReadsAsInOnePass) {
+  constexpr int kLines = 30000;
+  std::vector<std::string> data;
+  const auto deviceOf = [](int i) { return i < 9000 ? "10" : i < 21000 ? "12" : i % 2 == 0 ? "10" : "14"; };
+  for (int i = 0; i < kLines; ++i) {
+    const std::string n = std::to_string(i);
+    if (i % 997 == 0) {
+      data.push_back("   ");
+    } else if (i % 1009 == 0) {
+      data.push_back(EdeLine({"k" + n, deviceOf(i), "Controller " + n, "8", deviceOf(i)}));  // a device row
+    } else if (i % 101 == 0) {
+      data.push_back(EdeLine({"k" + n, deviceOf(i), "Loop " + n, "12", n}));  // not listed
+    } else {
+      data.push_back(EdeLine({"k" + n, deviceOf(i), "Point " + n, std::to_string(i % 6), n, "d" + n, "", "", "",
+                              i % 2 == 0 ? "Y" : "N", "N", "", "", "", "62", "Reg " + n}));
+    }
+  }
+  std::vector<std::string> lines = EdeFileLines(data);
+  const EdeFileRead halves = LoadLines(lines);
+  lines.push_back("\"quoted\";1;x;99;1");  // a quote anywhere: one pass
+  const EdeFileRead onePass = LoadLines(lines);
+  ASSERT_GT(onePass.List_EDE_Var.size(), 25000u);
+  EXPECT_TRUE(halves.List_EDE_Var == onePass.List_EDE_Var);
+  EXPECT_EQ(halves.devices, onePass.devices);
+  ASSERT_EQ(halves.devices.size(), 3u);
+  EXPECT_EQ(halves.devices[0].name, "Controller 1009") << "named again in the later half";
+  EXPECT_EQ(halves.devices[2].instance, 14);
+  EXPECT_EQ(halves.devices[2].name, "Controller 21189") << "named in the later half only";
+}
+
 TEST_F(EdeFile, TheScanFindsTheSameObjectsBelowAnExtraHeaderLine) {
   std::vector<std::string> lines = EdeFileLines(kThreeObjects);
   const EdeFileRead fast = LoadLines(lines);

@@ -45,6 +45,25 @@ TEST(EdeLines, NoticesAQuoteAnywhere) {
   EXPECT_EQ(Copies(cut.lines), (std::vector<std::string>{"\"a", "b\""}));
 }
 
+// A large text is cut in two parts at once, from a line feed near its
+// middle: wherever the middle falls, the lines are those SplitLines cuts, and
+// a quote or the Melcohit mark in either part is noticed.
+TEST(EdeLines, ALargeTextCutInTwoPartsGivesTheSameLines) {
+  const std::string line = std::string(60, 'x') + ";y";
+  std::string text;
+  while (text.size() < (std::size_t{1} << 21)) text += line + "\r\n" + line + "\n\n" + line + "\r";
+  for (std::size_t shift = 0; shift < 4; ++shift) {
+    const std::string shifted = std::string(shift, 'z') + text;
+    const EdeLines cut = CutEdeLines(shifted);
+    EXPECT_EQ(Copies(cut.lines), SplitLines(shifted)) << "shift " << shift;
+    EXPECT_FALSE(cut.quoted);
+    EXPECT_FALSE(cut.melcohit);
+  }
+  EXPECT_TRUE(CutEdeLines(text + "\"").quoted);
+  EXPECT_TRUE(CutEdeLines(text + "AUTHOR_OF_LAST_CHANGE;Melcohit\r\n").melcohit);
+  EXPECT_TRUE(CutEdeLines("AUTHOR_OF_LAST_CHANGE;MELCOHIT\r\n" + text).melcohit);
+}
+
 TEST(EdeLines, GivesTheSeparatorsOfEachLineAsFarAsNeeded) {
   const std::string text = "a;b;c\r\n;;\r\n" + std::string(100, 'x') + ";y;z";
   const EdeLines cut = CutEdeLines(text);

@@ -91,6 +91,32 @@ TEST(TextDecoding, FindsEachSequenceWhereverItStandsInALongText) {
   }
 }
 
+// A large text is checked in two parts at once, the later one from a plain
+// byte at or after the middle: a sequence across the middle, a fault in either
+// part, and a later half with no plain byte at all are all judged as a whole.
+TEST(TextDecoding, ALargeTextIsJudgedWhereverItsMiddleFalls) {
+  constexpr std::size_t kLarge = std::size_t{1} << 21;
+  const std::size_t middle = kLarge / 2;
+  std::string euros;
+  while (euros.size() < 30) euros += "\xE2\x82\xAC";
+  for (std::size_t shift = 0; shift < 3; ++shift) {
+    std::string text(kLarge, 'a');
+    text.replace(middle - 10 - shift, euros.size(), euros);
+    EXPECT_EQ(DecodeText(text).encoding, TextEncoding::Utf8) << "shift " << shift;
+    std::string brokenLate = text;
+    brokenLate[kLarge - 3] = '\xFF';
+    EXPECT_EQ(DecodeText(brokenLate).encoding, TextEncoding::Windows1252) << "shift " << shift;
+    std::string brokenEarly = text;
+    brokenEarly[5] = '\x80';
+    EXPECT_EQ(DecodeText(brokenEarly).encoding, TextEncoding::Windows1252) << "shift " << shift;
+  }
+  std::string noPlainLater(middle, 'a');
+  while (noPlainLater.size() < kLarge) noPlainLater += "\xC3\xB6";
+  EXPECT_EQ(DecodeText(noPlainLater).encoding, TextEncoding::Utf8);
+  noPlainLater.back() = '\xC3';
+  EXPECT_EQ(DecodeText(noPlainLater).encoding, TextEncoding::Windows1252);
+}
+
 TEST(TextLines, SplitsAtEveryKindOfLineBreak) {
   EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitLines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
@@ -105,6 +131,18 @@ TEST(TextFileRead, NamesThePathOfAFileThatCannotBeOpened) {
   EXPECT_NE(error.find(folder / "missing.txt"), std::string::npos);
   EXPECT_EQ(bytes, "kept");
   EXPECT_FALSE(ReadFileBytes(folder.path(), bytes, error));  // a folder is no file
+}
+
+// A large file is read in two halves at once: every byte in its place.
+TEST(TextFileRead, ALargeFileIsReadWholeAndInOrder) {
+  test::TempFolder folder;
+  std::string written(3 * (std::size_t{1} << 20) + 7, '\0');
+  for (std::size_t i = 0; i < written.size(); ++i) written[i] = static_cast<char>(i * 7 % 251);
+  test::WriteFile(folder / "large.bin", written);
+  std::string bytes;
+  std::string error;
+  ASSERT_TRUE(ReadFileBytes(folder / "large.bin", bytes, error)) << error;
+  EXPECT_TRUE(bytes == written);
 }
 
 }  // namespace
