@@ -30,7 +30,8 @@ void BM_LoadEdeFile100000Objects(benchmark::State& state) {
     benchmark::DoNotOptimize(read);
   }
 }
-BENCHMARK(BM_LoadEdeFile100000Objects)->Unit(benchmark::kMillisecond);
+// Wall time: a large file is read on two processors where there are two.
+BENCHMARK(BM_LoadEdeFile100000Objects)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: only reading the same file line by line.
 void BM_ReadLinesFloor(benchmark::State& state) {
@@ -43,7 +44,7 @@ void BM_ReadLinesFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
   }
 }
-BENCHMARK(BM_ReadLinesFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLinesFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What the list itself costs: the same 100,000 records with their texts,
 // built in memory without reading or cutting anything.
