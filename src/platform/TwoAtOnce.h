@@ -1,14 +1,15 @@
 #pragma once
 
 #include <future>
+#include <new>
 #include <system_error>
 #include <thread>
 
 namespace rudoridavu {
 
 // Runs first here and, at the same time, second on a thread of its own, then
-// waits for both. Without a second processor, or when no thread is to be had,
-// second runs after first. An exception of either comes out here, first's
+// waits for both. Without a second processor, or when no thread (or no memory
+// for one) is to be had, second runs after first. An exception of either comes out here, first's
 // before second's; second has finished by then either way.
 template <typename First, typename Second>
 void RunTwoAtOnce(First&& first, Second&& second) {
@@ -21,6 +22,10 @@ void RunTwoAtOnce(First&& first, Second&& second) {
   try {
     other = std::async(std::launch::async, [&second] { second(); });
   } catch (const std::system_error&) {
+    first();
+    second();
+    return;
+  } catch (const std::bad_alloc&) {
     first();
     second();
     return;
