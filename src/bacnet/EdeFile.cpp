@@ -158,10 +158,18 @@ EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts, std::s
   return read;
 }
 
-EdeFileRead ReadEdeText(DecodedText text, const std::string& name) {
-  auto texts = std::make_shared<EdeTexts>(std::move(text.utf8));
+EdeFileRead ReadEdeText(std::shared_ptr<EdeTexts> texts, const std::string& name) {
   EdeLines lines = CutEdeLines(texts->Text());
   return NamedShortage(ReadKeptLines(std::move(lines), std::move(texts), ListingBudget()), name);
+}
+
+// The text of the file's bytes: the bytes themselves when they are UTF-8
+// already, else their decoding.
+std::shared_ptr<EdeTexts> TextOf(FileBytes bytes) {
+  if (const std::optional<std::string_view> utf8 = Utf8AsItStands(bytes.View())) {
+    return std::make_shared<EdeTexts>(std::move(bytes), *utf8);
+  }
+  return std::make_shared<EdeTexts>(DecodeText(bytes.View()).utf8);
 }
 
 // Decoding and listing may each ask for more memory than there is (a file of
@@ -207,7 +215,7 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t me
 }
 
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {
-  return CatchingShortMemory(name, [&] { return ReadEdeText(DecodeText(bytes), name); });
+  return CatchingShortMemory(name, [&] { return ReadEdeText(std::make_shared<EdeTexts>(DecodeText(bytes).utf8), name); });
 }
 
 EdeFileRead Load_EDE_File(const std::string& EDE_File) {
@@ -216,12 +224,14 @@ EdeFileRead Load_EDE_File(const std::string& EDE_File) {
   if (const std::size_t budget = ListingBudget(); !unknownSize && size > budget) {
     return NamedShortage(TooLarge({static_cast<std::size_t>(size), budget}), EDE_File);
   }
-  std::string bytes;
-  std::string error;
-  if (!ReadFileBytes(EDE_File, bytes, error)) {
-    return NotRead(Exists(EDE_File) ? FileState::Failed : FileState::Missing, error);
-  }
-  return CatchingShortMemory(EDE_File, [&] { return ReadEdeText(DecodeTextReusing(std::move(bytes)), EDE_File); });
+  return CatchingShortMemory(EDE_File, [&] {
+    FileBytes bytes;
+    std::string error;
+    if (!ReadFileBytes(EDE_File, bytes, error)) {
+      return NotRead(Exists(EDE_File) ? FileState::Failed : FileState::Missing, error);
+    }
+    return ReadEdeText(TextOf(std::move(bytes)), EDE_File);
+  });
 }
 
 }  // namespace rudoridavu

@@ -66,14 +66,6 @@ constexpr std::string_view kMelcohit = "MELCOHIT";
 
 }  // namespace
 
-std::uint64_t MelcohitCandidates(std::string_view text, std::size_t block) {
-  // Places whose first and last letters are those of the word; only those few
-  // are compared in full.
-  static constexpr WantedBytes<2> kFirst("Mm");
-  static constexpr WantedBytes<2> kLast("Tt");
-  return kFirst.In(text, block) & kLast.In(text, block + kMelcohit.size() - 1);
-}
-
 bool IsMelcohitMarkAt(std::string_view text, std::size_t at) {
   return HoldsInAnyCase(text.substr(at, kMelcohit.size()), kMelcohit) && HoldsInAnyCase(LineAround(text, at), kAuthor);
 }

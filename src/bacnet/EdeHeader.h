@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bacnet/EdeTitles.h"
+#include "text/ByteFinder.h"
 
 namespace rudoridavu {
 
@@ -19,7 +20,12 @@ bool IsMelcohitEDE(std::string_view text);
 // at a time anyway: bit k set where the word "MELCOHIT" may start at block + k
 // (its first and last letters stand there, in either case), and whether it
 // does start at at, on a line that holds "AUTHOR".
-std::uint64_t MelcohitCandidates(std::string_view text, std::size_t block);
+inline std::uint64_t MelcohitCandidates(std::string_view text, std::size_t block) {
+  static constexpr WantedBytes<2> kFirst("Mm");
+  static constexpr WantedBytes<2> kLast("Tt");
+  constexpr std::size_t kLastLetter = 7;  // the T of MELCOHIT
+  return kFirst.In(text, block) & kLast.In(text, block + kLastLetter);
+}
 bool IsMelcohitMarkAt(std::string_view text, std::size_t at);
 
 // The separator a title line names: when str starts with "mandatory", the

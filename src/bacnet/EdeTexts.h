@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bacnet/EdeMelcohitColumns.h"
+#include "platform/TextFile.h"
 
 namespace rudoridavu {
 
@@ -15,7 +16,9 @@ namespace rudoridavu {
 class EdeTexts {
  public:
   EdeTexts() = default;
-  explicit EdeTexts(std::string text) : text_(std::move(text)) {}
+  explicit EdeTexts(std::string text) : decoded_(std::move(text)), text_(decoded_) {}
+  // The text as it stands in the bytes of a file, which it then keeps.
+  EdeTexts(FileBytes bytes, std::string_view text) : bytes_(std::move(bytes)), text_(text) {}
   EdeTexts(const EdeTexts&) = delete;
   EdeTexts& operator=(const EdeTexts&) = delete;
 
@@ -28,7 +31,9 @@ class EdeTexts {
   }
 
  private:
-  std::string text_;
+  std::string decoded_;
+  FileBytes bytes_;
+  std::string_view text_;  // in decoded_ or in bytes_
   std::deque<std::string> kept_;
   std::deque<EdeMelcohitColumns> melcohit_;
 };

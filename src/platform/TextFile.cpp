@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,15 +189,12 @@ DecodedText DecodeText(std::string_view bytes) {
   return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
 }
 
-DecodedText DecodeTextReusing(std::string bytes) {
-  const std::string_view view = bytes;
-  if (StartsWith(view, "\xEF\xBB\xBF") && IsValidUtf8(view.substr(3))) {
-    bytes.erase(0, 3);
-    return {std::move(bytes), TextEncoding::Utf8WithMark};
-  }
-  const bool marked = StartsWith(view, "\xEF\xBB\xBF") || StartsWith(view, "\xFF\xFE") || StartsWith(view, "\xFE\xFF");
-  if (!marked && IsValidUtf8(view)) return {std::move(bytes), TextEncoding::Utf8};
-  return DecodeText(view);
+std::optional<std::string_view> Utf8AsItStands(std::string_view bytes) {
+  const bool marked = StartsWith(bytes, "\xEF\xBB\xBF");
+  if (marked && IsValidUtf8(bytes.substr(3))) return bytes.substr(3);
+  const bool otherMark = StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF");
+  if (!marked && !otherMark && IsValidUtf8(bytes)) return bytes;
+  return std::nullopt;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -228,70 +226,97 @@ std::optional<std::size_t> ReadAt(int file, char* to, std::size_t size, std::siz
   return got;
 }
 
-// The first size bytes of the file into content, a large file in two halves
-// at once. content keeps what was read: less where the file ends before.
-bool ReadSized(int file, std::size_t size, std::string& content, int& readErrno) {
-  content.reserve(size);
-  PreferLargePages(content.data(), content.capacity());
-  content.resize(size);
+// Memory for a file's bytes, not filled: the file is read straight into it.
+std::unique_ptr<char[]> Unfilled(std::size_t size) {
+  std::unique_ptr<char[]> memory(new char[size]);
+  PreferLargePages(memory.get(), size);
+  return memory;
+}
+
+// The first size bytes of the file into to, a large file in two halves at
+// once. The count read: less where the file ends before; nullopt with errno
+// set on an error.
+std::optional<std::size_t> ReadSized(int file, char* to, std::size_t size) {
   const std::size_t half = size >= kBytesWorthSharing ? size / 2 : size;
+  if (half == size) return ReadAt(file, to, size, 0);
   std::optional<std::size_t> earlier;
-  std::optional<std::size_t> later = 0;
+  std::optional<std::size_t> later;
   int earlierErrno = 0;
   int laterErrno = 0;
-  const auto readEarlier = [&] {
-    earlier = ReadAt(file, content.data(), half, 0);
-    earlierErrno = errno;
-  };
-  if (half == size) {
-    readEarlier();
-  } else {
-    RunTwoAtOnce(readEarlier, [&] {
-      later = ReadAt(file, content.data() + half, size - half, half);
-      laterErrno = errno;
-    });
-  }
+  RunTwoAtOnce(
+      [&] {
+        earlier = ReadAt(file, to, half, 0);
+        earlierErrno = errno;
+      },
+      [&] {
+        later = ReadAt(file, to + half, size - half, half);
+        laterErrno = errno;
+      });
   if (!earlier || !later) {
-    readErrno = !earlier ? earlierErrno : laterErrno;
-    return false;
+    errno = !earlier ? earlierErrno : laterErrno;
+    return std::nullopt;
   }
-  content.resize(*earlier < half ? *earlier : half + *later);  // a file that shrank meanwhile ends where it ends
-  return true;
+  return *earlier < half ? *earlier : half + *later;  // a file that shrank meanwhile ends where it ends
 }
+
+// The descriptor of an open file, closed when it goes.
+class OpenFile {
+ public:
+  explicit OpenFile(const std::string& path) : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~OpenFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int Descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
 
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
+bool ReadFileBytes(const std::string& path, FileBytes& bytes, std::string& error) {
+  const OpenFile file(path);
+  if (file.Descriptor() < 0) {
     error = "cannot open " + path + ": " + OpenFailure(path, errno);
     return false;
   }
-  std::string content;
+  // The size the file says it has is read straight into place. Whatever
+  // follows it (a file still growing, or one that tells no size) is read
+  // after it, the memory growing as it comes.
+  constexpr std::size_t kMore = 65536;
   struct stat info {};
-  // The size the file says it has goes straight into the text: a large file is
-  // copied once. Whatever follows it (a file still growing, or one that tells
-  // no size) is appended as it comes.
-  int readErrno = 0;
-  bool failed = false;
-  if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) {
-    failed = !ReadSized(::fileno(file), static_cast<std::size_t>(info.st_size), content, readErrno) ||
-             std::fseek(file, static_cast<long>(content.size()), SEEK_SET) != 0;
-    if (failed && readErrno == 0) readErrno = errno;
+  const std::size_t told =
+      ::fstat(file.Descriptor(), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  std::size_t capacity = told + kMore;
+  std::unique_ptr<char[]> memory = Unfilled(capacity);
+  std::optional<std::size_t> got = ReadSized(file.Descriptor(), memory.get(), told);
+  for (bool more = got && *got == told; more;) {
+    if (capacity - *got < kMore) {
+      capacity *= 2;
+      std::unique_ptr<char[]> larger = Unfilled(capacity);
+      std::memcpy(larger.get(), memory.get(), *got);
+      memory = std::move(larger);
+    }
+    const std::optional<std::size_t> read = ReadAt(file.Descriptor(), memory.get() + *got, capacity - *got, *got);
+    if (read) *got += *read;
+    more = read && *read > 0;
+    if (!read) got.reset();
   }
-  char chunk[65536];
-  std::size_t got = 0;
-  while (!failed && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) content.append(chunk, got);
-  if (!failed && std::ferror(file) != 0) {
-    failed = true;
-    readErrno = errno;
-  }
-  std::fclose(file);
-  if (failed) {
-    error = "cannot read " + path + ": " + std::strerror(readErrno);
+  if (!got) {
+    error = "cannot read " + path + ": " + std::strerror(errno);
     return false;
   }
-  bytes = std::move(content);
+  bytes.data_ = std::move(memory);
+  bytes.size_ = *got;
+  return true;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
+  FileBytes read;
+  if (!ReadFileBytes(path, read, error)) return false;
+  bytes.assign(read.View());
   return true;
 }
 

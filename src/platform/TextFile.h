@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +21,30 @@ struct DecodedText {
 // Windows-1252. Never fails: broken UTF-16 becomes U+FFFD.
 DecodedText DecodeText(std::string_view bytes);
 
-// Decodes as DecodeText does, keeping the bytes' own buffer when they are
-// UTF-8 already: a large file is then never held twice.
-DecodedText DecodeTextReusing(std::string bytes);
+// The UTF-8 text the bytes hold as they stand, as DecodeText would give it:
+// all of them, or those after a UTF-8 byte-order mark. nullopt when they must
+// be decoded (another mark, or not UTF-8). A large file that is UTF-8 already
+// is then never held twice.
+std::optional<std::string_view> Utf8AsItStands(std::string_view bytes);
 
 // Splits at CR LF, LF or a lone CR; a final line break adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Reads a whole file; false with a reason naming the path when it cannot be read.
+// The bytes of a whole file, read straight into memory that was never
+// filled before: a large file is written to memory once.
+class FileBytes {
+ public:
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  friend bool ReadFileBytes(const std::string& path, FileBytes& bytes, std::string& error);
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+};
+
+// Reads a whole file, a large one in two halves at once; false with a reason
+// naming the path when it cannot be read, and bytes as they were.
+bool ReadFileBytes(const std::string& path, FileBytes& bytes, std::string& error);
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
 
 // Appends one code point as UTF-8.

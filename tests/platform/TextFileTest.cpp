@@ -35,10 +35,13 @@ TEST_P(TextDecoding, GivesTheSameUtf8Text) {
   EXPECT_EQ(decoded.encoding, GetParam().encoding);
 }
 
-TEST_P(TextDecoding, GivesTheSameTextWhenReusingTheBytes) {
-  DecodedText decoded = DecodeTextReusing(GetParam().bytes);
-  EXPECT_EQ(decoded.utf8, kExpected);
-  EXPECT_EQ(decoded.encoding, GetParam().encoding);
+// UTF-8 bytes, with or without their mark, are taken as they stand: the same
+// text, without decoding; every other encoding is decoded.
+TEST_P(TextDecoding, TakesUtf8AsItStands) {
+  const std::optional<std::string_view> asItStands = Utf8AsItStands(GetParam().bytes);
+  const std::string name = GetParam().name;
+  EXPECT_EQ(asItStands.has_value(), name == "Utf8" || name == "Utf8Mark");
+  EXPECT_EQ(asItStands.value_or(kExpected), kExpected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
