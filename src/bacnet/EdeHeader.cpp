@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "text/ByteFinder.h"
+#include "bacnet/EdeLines.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {
@@ -70,14 +70,7 @@ bool IsMelcohitMarkAt(std::string_view text, std::size_t at) {
   return HoldsInAnyCase(text.substr(at, kMelcohit.size()), kMelcohit) && HoldsInAnyCase(LineAround(text, at), kAuthor);
 }
 
-bool IsMelcohitEDE(std::string_view text) {
-  for (std::size_t block = 0; block < text.size(); block += 64) {
-    for (std::uint64_t candidates = MelcohitCandidates(text, block); candidates != 0; candidates &= candidates - 1) {
-      if (IsMelcohitMarkAt(text, block + static_cast<std::size_t>(std::countr_zero(candidates)))) return true;
-    }
-  }
-  return false;
-}
+bool IsMelcohitEDE(std::string_view text) { return CutEdeLines(text).melcohit; }
 
 char FindSeparetor(std::string_view str, char Separator) { return NamedSeparator(str).value_or(Separator); }
 

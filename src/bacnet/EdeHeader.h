@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "bacnet/EdeTitles.h"
-#include "text/ByteFinder.h"
 
 namespace rudoridavu {
 
@@ -16,16 +15,8 @@ inline constexpr char kDefaultEdeSeparator = ';';
 // holds both "AUTHOR" and "MELCOHIT".
 bool IsMelcohitEDE(std::string_view text);
 
-// IsMelcohitEDE in two steps, for a reader that passes over the text 64 bytes
-// at a time anyway: bit k set where the word "MELCOHIT" may start at block + k
-// (its first and last letters stand there, in either case), and whether it
-// does start at at, on a line that holds "AUTHOR".
-inline std::uint64_t MelcohitCandidates(std::string_view text, std::size_t block) {
-  static constexpr WantedBytes<2> kFirst("Mm");
-  static constexpr WantedBytes<2> kLast("Tt");
-  constexpr std::size_t kLastLetter = 7;  // the T of MELCOHIT
-  return kFirst.In(text, block) & kLast.In(text, block + kLastLetter);
-}
+// Whether the word "MELCOHIT" starts at at, in any case, on a line that
+// holds "AUTHOR": the test of IsMelcohitEDE at one place.
 bool IsMelcohitMarkAt(std::string_view text, std::size_t at);
 
 // The separator a title line names: when str starts with "mandatory", the

@@ -1,7 +1,13 @@
 #include "bacnet/EdeLines.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "bacnet/EdeHeader.h"
 #include "platform/TwoAtOnce.h"
@@ -10,15 +16,68 @@ namespace rudoridavu {
 
 namespace {
 
+// What one pass looks for in 64 bytes of a text: bit k of breaks is set where
+// byte k is a CR, an LF or a double quote, bit k of marks where the word
+// "MELCOHIT" may start (an M there and a T seven bytes on, in either case).
+struct BlockMarks {
+  std::uint64_t breaks = 0;
+  std::uint64_t marks = 0;
+};
+
+constexpr std::size_t kBlock = 64;
+constexpr std::size_t kMarkLastLetter = 7;  // the T of MELCOHIT
+
+// The marks of the 64 bytes from bytes on; the 7 after them are read too.
+BlockMarks MarksOf(const char* bytes) {
+  BlockMarks found;
+#if defined(__SSE2__)
+  // Setting bit 5 makes M and m alike, and T and t, and no other byte either.
+  const __m128i lowerCase = _mm_set1_epi8(0x20);
+  for (std::size_t part = 0; part < 4; ++part) {
+    const char* at = bytes + 16 * part;
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i later = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + kMarkLastLetter));
+    const __m128i breaks =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(here, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(here, _mm_set1_epi8('\n'))),
+                     _mm_cmpeq_epi8(here, _mm_set1_epi8('"')));
+    const __m128i marks = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(here, lowerCase), _mm_set1_epi8('m')),
+                                        _mm_cmpeq_epi8(_mm_or_si128(later, lowerCase), _mm_set1_epi8('t')));
+    found.breaks |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(breaks))} << (16 * part);
+    found.marks |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(marks))} << (16 * part);
+  }
+#else
+  for (std::size_t k = 0; k < kBlock; ++k) {
+    const char c = bytes[k];
+    found.breaks |= std::uint64_t{c == '\r' || c == '\n' || c == '"'} << k;
+    const bool mark = (c | 0x20) == 'm' && (bytes[k + kMarkLastLetter] | 0x20) == 't';
+    found.marks |= std::uint64_t{mark} << k;
+  }
+#endif
+  return found;
+}
+
+// MarksOf for the bytes of text from block on, as far as they go.
+BlockMarks MarksIn(std::string_view text, std::size_t block) {
+  if (text.size() - block >= kBlock + kMarkLastLetter) return MarksOf(text.data() + block);
+  char tail[kBlock + 16] = {};  // zeros: neither a break nor a letter
+  const std::size_t left = std::min(text.size() - block, kBlock);
+  std::memcpy(tail, text.data() + block, std::min(text.size() - block, sizeof tail));
+  BlockMarks found = MarksOf(tail);
+  const std::uint64_t inText = left == kBlock ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+  found.breaks &= inText;
+  found.marks &= inText;
+  return found;
+}
+
 EdeLines CutLinesOf(std::string_view text) {
   constexpr char kQuote = '"';
-  static constexpr WantedBytes<3> kBreaksAndQuotes("\r\n\"");
   EdeLines cut;
   cut.lines.reserve(text.size() / 64);
   std::size_t start = 0;
-  for (std::size_t block = 0; block < text.size(); block += 64) {
-    for (std::uint64_t found = kBreaksAndQuotes.In(text, block); found != 0; found &= found - 1) {
-      const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(found));
+  for (std::size_t block = 0; block < text.size(); block += kBlock) {
+    const BlockMarks found = MarksIn(text, block);
+    for (std::uint64_t breaks = found.breaks; breaks != 0; breaks &= breaks - 1) {
+      const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(breaks));
       if (text[end] == kQuote) {
         cut.quoted = true;
         continue;
@@ -28,9 +87,8 @@ EdeLines CutLinesOf(std::string_view text) {
       start = end + 1;
       if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
-    if (cut.melcohit) continue;
-    for (std::uint64_t found = MelcohitCandidates(text, block); found != 0; found &= found - 1) {
-      if (IsMelcohitMarkAt(text, block + static_cast<std::size_t>(std::countr_zero(found)))) cut.melcohit = true;
+    for (std::uint64_t marks = cut.melcohit ? 0 : found.marks; marks != 0; marks &= marks - 1) {
+      if (IsMelcohitMarkAt(text, block + static_cast<std::size_t>(std::countr_zero(marks)))) cut.melcohit = true;
     }
   }
   if (start < text.size()) cut.lines.push_back(text.substr(start));
