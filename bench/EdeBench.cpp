@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <fstream>
 #include <string>
@@ -32,6 +33,20 @@ void BM_LoadEdeFile100000Objects(benchmark::State& state) {
 }
 // Wall time: a large file is read on two processors where there are two.
 BENCHMARK(BM_LoadEdeFile100000Objects)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same load bound to one processor, where it reads every part in turn.
+void BM_LoadEdeFile100000ObjectsOnOneProcessor(benchmark::State& state) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  ::sched_getaffinity(0, sizeof allowed, &allowed);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(::sched_getcpu(), &one);
+  ::sched_setaffinity(0, sizeof one, &one);
+  BM_LoadEdeFile100000Objects(state);
+  ::sched_setaffinity(0, sizeof allowed, &allowed);
+}
+BENCHMARK(BM_LoadEdeFile100000ObjectsOnOneProcessor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: only reading the same file line by line.
 void BM_ReadLinesFloor(benchmark::State& state) {

@@ -3,7 +3,8 @@
 #include <future>
 #include <new>
 #include <system_error>
-#include <thread>
+
+#include "platform/Processors.h"
 
 namespace rudoridavu {
 
@@ -13,7 +14,7 @@ namespace rudoridavu {
 // before second's; second has finished by then either way.
 template <typename First, typename Second>
 void RunTwoAtOnce(First&& first, Second&& second) {
-  if (std::thread::hardware_concurrency() < 2) {
+  if (ProcessorsToRunOn() < 2) {
     first();
     second();
     return;
