@@ -140,6 +140,8 @@ void ReadInTwoHalves(const EdeDataSource& source, std::size_t first, EdeDataRead
   }
   read.deviceNames.merge(later.deviceNames);
   read.devices.Add(later.devices);
+  read.shortMelcohitLines.insert(read.shortMelcohitLines.end(), later.shortMelcohitLines.begin(),
+                                 later.shortMelcohitLines.end());
 }
 
 }  // namespace

@@ -212,12 +212,19 @@ std::vector<std::string> SplitLines(std::string_view text) {
 
 namespace {
 
+// Where reading a file goes on: at a place of a regular file, where halves
+// may be read at once; from wherever a pipe or a device is.
+enum class Reading { AtPlace, InTurn };
+
 // Reads up to size bytes from offset on into to: fewer where the file ends.
 // The count read, or nullopt with errno set on an error.
-std::optional<std::size_t> ReadAt(int file, char* to, std::size_t size, std::size_t offset) {
+std::optional<std::size_t> ReadAt(int file, char* to, std::size_t size, std::size_t offset,
+                                  Reading reading = Reading::AtPlace) {
   std::size_t got = 0;
   while (got < size) {
-    const ssize_t read = ::pread(file, to + got, size - got, static_cast<off_t>(offset + got));
+    const ssize_t read = reading == Reading::AtPlace
+                             ? ::pread(file, to + got, size - got, static_cast<off_t>(offset + got))
+                             : ::read(file, to + got, size - got);
     if (read < 0 && errno == EINTR) continue;
     if (read < 0) return std::nullopt;
     if (read == 0) break;
@@ -287,8 +294,9 @@ bool ReadFileBytes(const std::string& path, FileBytes& bytes, std::string& error
   // after it, the memory growing as it comes.
   constexpr std::size_t kMore = 65536;
   struct stat info {};
-  const std::size_t told =
-      ::fstat(file.Descriptor(), &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  const bool regular = ::fstat(file.Descriptor(), &info) == 0 && S_ISREG(info.st_mode);
+  const Reading reading = regular ? Reading::AtPlace : Reading::InTurn;
+  const std::size_t told = regular && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
   std::size_t capacity = told + kMore;
   std::unique_ptr<char[]> memory = Unfilled(capacity);
   std::optional<std::size_t> got = ReadSized(file.Descriptor(), memory.get(), told);
@@ -299,7 +307,8 @@ bool ReadFileBytes(const std::string& path, FileBytes& bytes, std::string& error
       std::memcpy(larger.get(), memory.get(), *got);
       memory = std::move(larger);
     }
-    const std::optional<std::size_t> read = ReadAt(file.Descriptor(), memory.get() + *got, capacity - *got, *got);
+    const std::optional<std::size_t> read =
+        ReadAt(file.Descriptor(), memory.get() + *got, capacity - *got, *got, reading);
     if (read) *got += *read;
     more = read && *read > 0;
     if (!read) got.reset();

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <thread>
 
 #include "platform/TextFile.h"
 #include "support/TempFolder.h"
@@ -134,6 +137,21 @@ TEST(TextFileRead, NamesThePathOfAFileThatCannotBeOpened) {
   EXPECT_NE(error.find(folder / "missing.txt"), std::string::npos);
   EXPECT_EQ(bytes, "kept");
   EXPECT_FALSE(ReadFileBytes(folder.path(), bytes, error));  // a folder is no file
+}
+
+// A pipe tells no size and has no places to read at: it is read as it comes.
+TEST(TextFileRead, APipeIsReadAsItComes) {
+  test::TempFolder folder;
+  const std::string fifo = folder / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string written(200000, 'p');
+  std::thread writer([&] { test::WriteFile(fifo, written); });
+  std::string bytes;
+  std::string error;
+  const bool read = ReadFileBytes(fifo, bytes, error);
+  writer.join();
+  ASSERT_TRUE(read) << error;
+  EXPECT_TRUE(bytes == written);
 }
 
 // A large file is read in two halves at once: every byte in its place.
