@@ -122,26 +122,33 @@ std::size_t ReadIntoSlots(const EdeDataSource& source, std::size_t first, std::s
 // Below this many data lines a second thread costs more than it saves.
 constexpr std::size_t kLinesWorthSharing = 20000;
 
-// Both halves of the data lines at once, each into its own slots of one
-// list, which then closes over the slots that list nothing. The later half's
-// devices are counted after the earlier half's; a device the earlier half
-// names keeps that name.
-void ReadInTwoHalves(const EdeDataSource& source, std::size_t first, EdeDataRead& read) {
+// The data lines in parts of this many, taken in turn by two threads.
+constexpr std::size_t kLinesInPart = 4096;
+
+// The data lines read in parts by two threads at once, each part into its
+// own slots of one list, which then closes over the slots that list nothing.
+// The devices of each part are counted after those of the parts before it; a
+// device keeps the name of its first row in the file.
+void ReadInParts(const EdeDataSource& source, std::size_t first, EdeDataRead& read) {
   const std::size_t end = source.lines.size();
-  const std::size_t middle = first + (end - first) / 2;
-  read.objects.resize(end - first);  // unbuilt: each half builds its own
-  EdeDataRead later;
-  std::size_t unlisted = 0;
-  std::size_t laterUnlisted = 0;
-  RunTwoAtOnce([&] { unlisted = ReadIntoSlots(source, first, first, middle, read.objects, read); },
-               [&] { laterUnlisted = ReadIntoSlots(source, first, middle, end, read.objects, later); });
-  if (unlisted + laterUnlisted > 0) {
+  const std::size_t parts = (end - first + kLinesInPart - 1) / kLinesInPart;
+  read.objects.resize(end - first);  // unbuilt: each part builds its own
+  std::vector<EdeDataRead> partReads(parts);
+  std::vector<std::size_t> unlisted(parts);
+  ShareParts(parts, [&](std::size_t part) {
+    const std::size_t from = first + part * kLinesInPart;
+    const std::size_t to = std::min(from + kLinesInPart, end);
+    unlisted[part] = ReadIntoSlots(source, first, from, to, read.objects, partReads[part]);
+  });
+  if (std::ranges::any_of(unlisted, [](std::size_t count) { return count > 0; })) {
     std::erase_if(read.objects, [](const TBACnet_Var& object) { return !IsListedEdeObjectType(object.object_type); });
   }
-  read.deviceNames.merge(later.deviceNames);
-  read.devices.Add(later.devices);
-  read.shortMelcohitLines.insert(read.shortMelcohitLines.end(), later.shortMelcohitLines.begin(),
-                                 later.shortMelcohitLines.end());
+  for (EdeDataRead& part : partReads) {
+    read.deviceNames.merge(part.deviceNames);
+    read.devices.Add(part.devices);
+    read.shortMelcohitLines.insert(read.shortMelcohitLines.end(), part.shortMelcohitLines.begin(),
+                                   part.shortMelcohitLines.end());
+  }
 }
 
 }  // namespace
@@ -155,7 +162,7 @@ EdeDataRead ReadEdeDataLines(const EdeDataSource& source, std::size_t first, std
   // Only a plain line is read without writing to the shared texts, so only
   // plain lines are shared out; and only when every line has its slot.
   if (source.plain && capacity == EdeRoomForEveryLine && lineCount >= kLinesWorthSharing) {
-    ReadInTwoHalves(source, first, read);
+    ReadInParts(source, first, read);
   } else {
     ReadInTurn(source, first, read);
   }

@@ -37,8 +37,8 @@ struct EdeDataRead {
 
 // Reads the data lines from first on, with room for capacity records
 // reserved, or for one record a line. The lines of a large plain file with
-// room for every line are read in two halves at once, on two processors when
-// there are; the later half then joins the list.
+// room for every line are read in parts by two threads at once, where the
+// program may run on two processors.
 inline constexpr std::size_t EdeRoomForEveryLine = SIZE_MAX;
 EdeDataRead ReadEdeDataLines(const EdeDataSource& source, std::size_t first, std::size_t capacity);
 

@@ -95,23 +95,40 @@ EdeLines CutLinesOf(std::string_view text) {
   return cut;
 }
 
-// Below this size a second thread costs more than it saves.
-constexpr std::size_t kBytesWorthSharing = std::size_t{1} << 20;
+// A text is cut in parts of about this size, by two threads at once.
+constexpr std::size_t kPartBytes = std::size_t{1} << 20;
+
+// Where each part of the text ends: just after the first line feed past its
+// size, or at the end of the text. No line, nor a CR LF, is cut in two.
+std::vector<std::size_t> PartEnds(std::string_view text) {
+  std::vector<std::size_t> ends;
+  for (std::size_t feed = text.find('\n', kPartBytes); feed != std::string_view::npos;
+       feed = text.find('\n', feed + 1 + kPartBytes)) {
+    ends.push_back(feed + 1);
+  }
+  if (ends.empty() || ends.back() != text.size()) ends.push_back(text.size());
+  return ends;
+}
 
 }  // namespace
 
 EdeLines CutEdeLines(std::string_view text) {
-  // A large text is cut in two parts at once, the later one from just after
-  // a line feed near the middle: no line, nor a CR LF, is cut in two.
-  const std::size_t feed =
-      text.size() >= kBytesWorthSharing ? text.find('\n', text.size() / 2) : std::string_view::npos;
-  if (feed == std::string_view::npos) return CutLinesOf(text);
+  const std::vector<std::size_t> ends = PartEnds(text);
+  if (ends.size() == 1) return CutLinesOf(text);
+  std::vector<EdeLines> parts(ends.size());
+  ShareParts(parts.size(), [&](std::size_t part) {
+    const std::size_t start = part == 0 ? 0 : ends[part - 1];
+    parts[part] = CutLinesOf(text.substr(start, ends[part] - start));
+  });
   EdeLines cut;
-  EdeLines later;
-  RunTwoAtOnce([&] { cut = CutLinesOf(text.substr(0, feed + 1)); }, [&] { later = CutLinesOf(text.substr(feed + 1)); });
-  cut.lines.insert(cut.lines.end(), later.lines.begin(), later.lines.end());
-  cut.quoted = cut.quoted || later.quoted;
-  cut.melcohit = cut.melcohit || later.melcohit;
+  std::size_t lines = 0;
+  for (const EdeLines& part : parts) lines += part.lines.size();
+  cut.lines.reserve(lines);
+  for (const EdeLines& part : parts) {
+    cut.lines.insert(cut.lines.end(), part.lines.begin(), part.lines.end());
+    cut.quoted = cut.quoted || part.quoted;
+    cut.melcohit = cut.melcohit || part.melcohit;
+  }
   return cut;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -120,25 +121,25 @@ bool IsValidUtf8Run(std::string_view bytes) {
   return true;
 }
 
-// Below this size a second thread costs more than it saves.
-constexpr std::size_t kBytesWorthSharing = std::size_t{1} << 20;
+// A large text or file is handled in parts of about this size, by two threads at once.
+constexpr std::size_t kPartBytes = std::size_t{1} << 20;
 
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-  // A large text is checked in two parts at once, the later one from a plain
-  // ASCII byte near the middle, which no sequence holds.
-  std::size_t plain = bytes.size();
-  if (bytes.size() >= kBytesWorthSharing) {
-    plain = bytes.size() / 2;
-    while (plain < bytes.size() && static_cast<unsigned char>(bytes[plain]) >= 0x80) ++plain;
+  // The parts of a large text start at a plain ASCII byte, which no sequence holds.
+  std::vector<std::size_t> starts{0};
+  for (std::size_t at = kPartBytes; at < bytes.size(); at += kPartBytes) {
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) >= 0x80) ++at;
+    if (at < bytes.size()) starts.push_back(at);
   }
-  if (plain == bytes.size()) return IsValidUtf8Run(bytes);
-  bool earlier = false;
-  bool later = false;
-  RunTwoAtOnce([&] { earlier = IsValidUtf8Run(bytes.substr(0, plain)); },
-               [&] { later = IsValidUtf8Run(bytes.substr(plain)); });
-  return earlier && later;
+  if (starts.size() == 1) return IsValidUtf8Run(bytes);
+  std::vector<unsigned char> valid(starts.size());
+  ShareParts(starts.size(), [&](std::size_t part) {
+    const std::size_t end = part + 1 < starts.size() ? starts[part + 1] : bytes.size();
+    valid[part] = IsValidUtf8Run(bytes.substr(starts[part], end - starts[part]));
+  });
+  return std::ranges::all_of(valid, [](unsigned char partValid) { return partValid != 0; });
 }
 
 Utf8Sequence DecodeUtf8Sequence(std::string_view bytes) {
@@ -240,30 +241,29 @@ std::unique_ptr<char[]> Unfilled(std::size_t size) {
   return memory;
 }
 
-// The first size bytes of the file into to, a large file in two halves at
-// once. The count read: less where the file ends before; nullopt with errno
-// set on an error.
+// The first size bytes of the file into to, a large file in parts by two
+// threads at once. The count read: less where the file ends before; nullopt
+// with errno set on an error.
 std::optional<std::size_t> ReadSized(int file, char* to, std::size_t size) {
-  const std::size_t half = size >= kBytesWorthSharing ? size / 2 : size;
-  if (half == size) return ReadAt(file, to, size, 0);
-  std::optional<std::size_t> earlier;
-  std::optional<std::size_t> later;
-  int earlierErrno = 0;
-  int laterErrno = 0;
-  RunTwoAtOnce(
-      [&] {
-        earlier = ReadAt(file, to, half, 0);
-        earlierErrno = errno;
-      },
-      [&] {
-        later = ReadAt(file, to + half, size - half, half);
-        laterErrno = errno;
-      });
-  if (!earlier || !later) {
-    errno = !earlier ? earlierErrno : laterErrno;
-    return std::nullopt;
+  const std::size_t parts = std::max<std::size_t>(1, (size + kPartBytes - 1) / kPartBytes);
+  if (parts == 1) return ReadAt(file, to, size, 0);
+  std::vector<std::optional<std::size_t>> got(parts);
+  std::vector<int> errors(parts);
+  ShareParts(parts, [&](std::size_t part) {
+    const std::size_t offset = part * kPartBytes;
+    got[part] = ReadAt(file, to + offset, std::min(kPartBytes, size - offset), offset);
+    errors[part] = errno;
+  });
+  std::size_t read = 0;
+  for (std::size_t part = 0; part < parts; ++part) {
+    if (!got[part]) {
+      errno = errors[part];
+      return std::nullopt;
+    }
+    read += *got[part];
+    if (*got[part] < std::min(kPartBytes, size - part * kPartBytes)) break;  // a file that shrank meanwhile ends here
   }
-  return *earlier < half ? *earlier : half + *later;  // a file that shrank meanwhile ends where it ends
+  return read;
 }
 
 // The descriptor of an open file, closed when it goes.

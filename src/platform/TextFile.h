@@ -42,7 +42,7 @@ class FileBytes {
   std::size_t size_ = 0;
 };
 
-// Reads a whole file, a large one in two halves at once; false with a reason
+// Reads a whole file, a large one in parts by two threads at once; false with a reason
 // naming the path when it cannot be read, and bytes as they were.
 bool ReadFileBytes(const std::string& path, FileBytes& bytes, std::string& error);
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);

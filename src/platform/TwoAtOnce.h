@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <future>
 #include <new>
 #include <system_error>
@@ -33,6 +35,20 @@ void RunTwoAtOnce(First&& first, Second&& second) {
   }
   first();  // when it throws, other's destructor waits for second
   other.get();
+}
+
+// Does work(part) for every part from 0 to parts - 1, here and on a second
+// thread as RunTwoAtOnce runs them: each takes the next part not yet taken
+// whenever it is free, so a thread that the system holds back leaves its
+// share to the other instead of being waited for. Parts must not depend on
+// each other; which thread does which part is left to chance.
+template <typename Work>
+void ShareParts(std::size_t parts, Work&& work) {
+  std::atomic<std::size_t> next = 0;
+  const auto takeParts = [&] {
+    for (std::size_t part = next++; part < parts; part = next++) work(part);
+  };
+  RunTwoAtOnce(takeParts, takeParts);
 }
 
 }  // namespace rudoridavu

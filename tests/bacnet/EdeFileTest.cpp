@@ -78,10 +78,10 @@ TEST_F(EdeFile, AFileWithoutQuotesReadsAsTheSameLinesWithAQuoteElsewhere) {
   EXPECT_EQ(plain.devices, quoted.devices);
 }
 
-// A large file without quotes has its data lines read in two halves at once:
-// it must read as the same lines do in one pass, whichever half holds a
+// A large file without quotes has its data lines read in parts by two threads:
+// it must read as the same lines do in one pass, whichever part holds a
 // device's first object, its row, a blank line or an object not listed.
-TEST_F(EdeFile, ALargeFileReadInTwoHalvesReadsAsInOnePass) {
+TEST_F(EdeFile, ALargeFileReadInPartsReadsAsInOnePass) {
   constexpr int kLines = 30000;
   std::vector<std::string> data;
   const auto deviceOf = [](int i) { return i < 9000 ? "10" : i < 21000 ? "12" : i % 2 == 0 ? "10" : "14"; };

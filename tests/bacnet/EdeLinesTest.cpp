@@ -45,10 +45,11 @@ TEST(EdeLines, NoticesAQuoteAnywhere) {
   EXPECT_EQ(Copies(cut.lines), (std::vector<std::string>{"\"a", "b\""}));
 }
 
-// A large text is cut in two parts at once, from a line feed near its
-// middle: wherever the middle falls, the lines are those SplitLines cuts, and
-// a quote or the Melcohit mark in either part is noticed.
-TEST(EdeLines, ALargeTextCutInTwoPartsGivesTheSameLines) {
+// A large text is cut in parts by two threads, each part ending after a
+// line feed past its first megabyte: wherever the parts meet, the lines are
+// those SplitLines cuts, and a quote or the Melcohit mark in any part is
+// noticed.
+TEST(EdeLines, ALargeTextCutInPartsGivesTheSameLines) {
   const std::string line = std::string(60, 'x') + ";y";
   std::string text;
   while (text.size() < (std::size_t{1} << 21)) text += line + "\r\n" + line + "\n\n" + line + "\r";

@@ -97,9 +97,10 @@ TEST(TextDecoding, FindsEachSequenceWhereverItStandsInALongText) {
   }
 }
 
-// A large text is checked in two parts at once, the later one from a plain
-// byte at or after the middle: a sequence across the middle, a fault in either
-// part, and a later half with no plain byte at all are all judged as a whole.
+// A large text is checked in parts by two threads, each part after the first
+// from a plain byte at or after its first megabyte: a sequence where two parts
+// meet, a fault in any part, and a later half with no plain byte at all are
+// all judged as a whole.
 TEST(TextDecoding, ALargeTextIsJudgedWhereverItsMiddleFalls) {
   constexpr std::size_t kLarge = std::size_t{1} << 21;
   const std::size_t middle = kLarge / 2;
@@ -154,7 +155,7 @@ TEST(TextFileRead, APipeIsReadAsItComes) {
   EXPECT_TRUE(bytes == written);
 }
 
-// A large file is read in two halves at once: every byte in its place.
+// A large file is read in parts by two threads at once: every byte in its place.
 TEST(TextFileRead, ALargeFileIsReadWholeAndInOrder) {
   test::TempFolder folder;
   std::string written(3 * (std::size_t{1} << 20) + 7, '\0');
