@@ -61,7 +61,10 @@ LoadedLibrary Load(const std::string& file) {
 const CurlFunctions* LoadCurlLibrary(const std::string& file, std::string& failure) {
   // One lock for loading and initialising: curl_global_init must never run on two threads at once.
   static std::mutex lock;
-  static std::map<std::string, LoadedLibrary> libraries;
+  // Never taken down, not even as the program ends: a request held up past
+  // its time-out finishes in the background, and may still be cleaning up
+  // with these functions while the program's statics are destroyed.
+  static auto& libraries = *new std::map<std::string, LoadedLibrary>;
   std::lock_guard<std::mutex> guard(lock);
   auto found = libraries.find(file);
   if (found == libraries.end()) found = libraries.emplace(file, Load(file)).first;
