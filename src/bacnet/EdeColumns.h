@@ -54,6 +54,7 @@ class EdeLineReader {
   // SeparatorsNeeded() of them, or all when the line has fewer.
   void ReadPlain(std::string_view line, std::span<const std::size_t> separators, TBACnet_Var& object) const;
   std::size_t SeparatorsNeeded() const { return lastColumn_ + 1; }
+  char Separator() const { return separator_; }
 
   // The standard fields of a plain line by what they hold, each with its
   // column (kNoEdeColumn when it has none): the settable column decides

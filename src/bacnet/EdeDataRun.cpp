@@ -61,7 +61,9 @@ class DataLineReader {
  public:
   DataLineReader(const EdeDataSource& source, std::size_t from, EdeDataRead& read)
       : source_(source), read_(read), nextJoined_(std::ranges::lower_bound(source.joined, from)) {
-    if (source.plain) plainCuts_.emplace(source.text, source.separator, source.reader.SeparatorsNeeded());
+    if (source.plain) {
+      plainCuts_.emplace(source.texts.Text(), source.reader.Separator(), source.reader.SeparatorsNeeded());
+    }
   }
 
   // Reads line i into object, a fresh record, and counts its device. False,

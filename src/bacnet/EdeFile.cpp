@@ -143,9 +143,7 @@ EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts, std::s
   }
   const EdeDataSource source{
       .lines = lines,
-      .text = texts->Text(),
       .reader = reader,
-      .separator = data.separator,
       .melcohit = read.Melcohit,
       .plain = !read.Melcohit && !quoted,
       .joined = joined,
@@ -209,13 +207,14 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t me
     kept.push_back(texts->Text().substr(at, line.size()));
     at += line.size() + 1;
   }
-  const bool quoted = texts->Text().find('"') != std::string_view::npos;
-  const bool melcohit = IsMelcohitEDE(texts->Text());
-  return ReadKeptLines({std::move(kept), quoted, melcohit}, std::move(texts), memoryBudget);
+  // The lines stay as given; the one pass tells the quotes and the Melcohit mark.
+  const EdeLines scan = CutEdeLines(texts->Text());
+  return ReadKeptLines({std::move(kept), scan.quoted, scan.melcohit}, std::move(texts), memoryBudget);
 }
 
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {
-  return CatchingShortMemory(name, [&] { return ReadEdeText(std::make_shared<EdeTexts>(DecodeText(bytes).utf8), name); });
+  return CatchingShortMemory(name,
+                             [&] { return ReadEdeText(std::make_shared<EdeTexts>(DecodeText(bytes).utf8), name); });
 }
 
 EdeFileRead Load_EDE_File(const std::string& EDE_File) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/ByteFinder.h"
+#include "text/WantedBytes.h"
 
 namespace rudoridavu {
 

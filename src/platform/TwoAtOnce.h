@@ -11,30 +11,26 @@
 namespace rudoridavu {
 
 // Runs first here and, at the same time, second on a thread of its own, then
-// waits for both. Without a second processor, or when no thread (or no memory
-// for one) is to be had, second runs after first. An exception of either comes out here, first's
-// before second's; second has finished by then either way.
+// waits for both. Without a second processor, or when no thread (or no
+// memory for one) is to be had, second runs after first. An exception of
+// either comes out here, first's before second's; second has finished by then
+// either way.
 template <typename First, typename Second>
 void RunTwoAtOnce(First&& first, Second&& second) {
-  if (ProcessorsToRunOn() < 2) {
-    first();
-    second();
-    return;
-  }
   std::future<void> other;
-  try {
-    other = std::async(std::launch::async, [&second] { second(); });
-  } catch (const std::system_error&) {
-    first();
-    second();
-    return;
-  } catch (const std::bad_alloc&) {
-    first();
-    second();
-    return;
+  if (ProcessorsToRunOn() >= 2) {
+    // Without a thread, other stays empty and second runs after first.
+    try {
+      other = std::async(std::launch::async, [&second] { second(); });
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {}
   }
   first();  // when it throws, other's destructor waits for second
-  other.get();
+  if (other.valid()) {
+    other.get();
+  } else {
+    second();
+  }
 }
 
 // Does work(part) for every part from 0 to parts - 1, here and on a second

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,13 +20,11 @@ class WantedBytes {
   static_assert(Count >= 1 && Count <= 3);
 
  public:
-  constexpr explicit WantedBytes(std::string_view bytes) {
-    bytes_.fill(bytes.empty() ? '\0' : bytes.front());
+  // bytes holds one to three bytes.
+  explicit WantedBytes(std::string_view bytes) {
+    bytes_.fill(bytes.front());
     std::copy_n(bytes.begin(), std::min(bytes.size(), bytes_.size()), bytes_.begin());
-    none_ = bytes.empty();
   }
-
-  constexpr bool None() const { return none_; }
 
   // Bit k set where bytes[k] is wanted, for the 64 bytes from bytes on.
   std::uint64_t In64(const char* bytes) const {
@@ -61,49 +58,6 @@ class WantedBytes {
 
  private:
   std::array<char, Count> bytes_{};
-  bool none_ = false;
-};
-
-// Finds, left to right, every byte of a text that is one of a few wanted
-// bytes (a separator, the line breaks). It looks at 64 bytes at a time and
-// keeps their matches as the bits of a mask, so a large file costs a few
-// instructions per 64 bytes and per byte found, instead of a search call for
-// every short field.
-class ByteFinder {
- public:
-  // wanted holds one to three bytes.
-  ByteFinder(std::string_view text, std::string_view wanted, std::size_t from = 0)
-      : text_(text), wanted_(wanted), block_(from) {
-    matches_ = wanted_.None() ? 0 : wanted_.In(text_, block_);
-    current_ = matches_ != 0 ? FirstMatch() : FirstInNextBlock();
-  }
-
-  // The position of the wanted byte found, text.size() once there is none left.
-  std::size_t Current() const { return current_; }
-
-  // On to the next wanted byte.
-  void Advance() {
-    matches_ &= matches_ - 1;  // clears the lowest bit: the byte just found
-    current_ = matches_ != 0 ? FirstMatch() : FirstInNextBlock();
-  }
-
- private:
-  std::size_t FirstMatch() const { return block_ + static_cast<std::size_t>(std::countr_zero(matches_)); }
-
-  std::size_t FirstInNextBlock() {
-    while (!wanted_.None() && block_ + 64 < text_.size()) {
-      block_ += 64;
-      matches_ = wanted_.In(text_, block_);
-      if (matches_ != 0) return FirstMatch();
-    }
-    return text_.size();
-  }
-
-  std::string_view text_;
-  WantedBytes<3> wanted_;
-  std::size_t block_ = 0;      // where the 64 bytes of matches_ start
-  std::uint64_t matches_ = 0;  // bit k: the byte at block_ + k is wanted and not yet passed
-  std::size_t current_ = 0;
 };
 
 }  // namespace rudoridavu
