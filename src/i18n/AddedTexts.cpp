@@ -161,6 +161,17 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::CheckSameAsEnglishTitle, "MSG_CHECK_SAME_AS_ENGLISH_TITLE",
      "%1: texts the same as in English (not counted above: names and numbers may rightly stay so)"},
     {Msg::CheckSameAsEnglish, "MSG_CHECK_SAME_AS_ENGLISH", "same as the English \"%1\""},
+    {Msg::PasteValueRefused, "MSG_PASTE_VALUE_REFUSED",
+     "Nothing was pasted: row %1, column \"%2\" does not take \"%3\". %4"},
+    {Msg::CellReadOnly, "MSG_CELL_READ_ONLY", "It cannot be changed."},
+    {Msg::CellTakesItems, "MSG_CELL_TAKES_ITEMS", "It takes only an item of its list."},
+    {Msg::CellTakesItemsOrNumber, "MSG_CELL_TAKES_ITEMS_OR_NUMBER", "It takes only an item of its list or a number."},
+    {Msg::CellTakesYOrN, "MSG_CELL_TAKES_Y_OR_N", "It takes only Y (ticked) or N (not ticked)."},
+    {Msg::CellTakesNoLineBreak, "MSG_CELL_TAKES_NO_LINE_BREAK", "It takes no tab and no line break."},
+    {Msg::PasteRowsPastEnd, "MSG_PASTE_ROWS_PAST_END",
+     "Nothing was pasted: the %1 rows from row %2 go past the last row of the table, %3."},
+    {Msg::PasteColumnsPastEnd, "MSG_PASTE_COLUMNS_PAST_END",
+     "Nothing was pasted: the %1 columns from column \"%2\" go past the last column of the table, \"%3\"."},
 }};
 
 constexpr bool InMsgOrder() {

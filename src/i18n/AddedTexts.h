@@ -127,6 +127,14 @@ enum class Msg {
   BankFilesNotFiles,
   CheckSameAsEnglishTitle,
   CheckSameAsEnglish,
+  PasteValueRefused,
+  CellReadOnly,
+  CellTakesItems,
+  CellTakesItemsOrNumber,
+  CellTakesYOrN,
+  CellTakesNoLineBreak,
+  PasteRowsPastEnd,
+  PasteColumnsPastEnd,
   kCount
 };
 

@@ -2,11 +2,27 @@
 
 #include <algorithm>
 
+#include "text/IntegerText.h"
+#include "text/TextTrim.h"
+
 namespace rudoridavu::ui {
 
 namespace {
 
 bool IsCheckBox(CellEditor editor) { return editor == CellEditor::CheckBox || editor == CellEditor::ReadOnlyCheckBox; }
+
+// The item the text names, blanks around it and case aside; nothing when none does.
+std::optional<std::string> ItemNamed(const std::vector<std::string>& items, std::string_view text) {
+  const std::string_view name = TrimBlanks(text);
+  if (const auto exact = std::find(items.begin(), items.end(), name); exact != items.end()) return *exact;
+  const std::string key = AsciiUpper(name);
+  for (const std::string& item : items) {
+    if (AsciiUpper(item) == key) return item;
+  }
+  return std::nullopt;
+}
+
+CellValue Refused(CellRefusal refusal) { return {{}, refusal}; }
 
 }  // namespace
 
@@ -99,13 +115,56 @@ bool TableGridModel::SetText(int row, int column, const std::string& text) {
       return Store(row, column, text);
     }
     case CellEditor::PickList:
-      if (std::find(look.items.begin(), look.items.end(), text) == look.items.end()) return false;
+      if (!text.empty() && std::find(look.items.begin(), look.items.end(), text) == look.items.end()) return false;
       return Store(row, column, text);
     case CellEditor::Text:
     case CellEditor::EditableList:
       return Store(row, column, text);
   }
   return false;
+}
+
+CellValue TableGridModel::PastedValue(int column, std::string_view text) const {
+  const GridColumnLook* look = Column(column);
+  if (!look) return Refused(CellRefusal::ReadOnly);
+  if (IsBlank(text) && look->editor != CellEditor::Text) text = {};
+  switch (look->editor) {
+    case CellEditor::None:
+    case CellEditor::ReadOnlyCheckBox:
+      return Refused(CellRefusal::ReadOnly);
+    case CellEditor::CheckBox: {
+      const std::string_view flag = TrimBlanks(text);
+      if (flag.empty()) return {ClearedText(column), {}};
+      if (flag == "Y" || flag == "N") return {std::string(flag), {}};
+      return Refused(CellRefusal::NotYOrN);
+    }
+    case CellEditor::PickList:
+    case CellEditor::EditableList: {
+      if (text.empty()) return {};
+      if (std::optional<std::string> item = ItemNamed(look->items, text)) return {*item, {}};
+      if (look->editor == CellEditor::PickList) return Refused(CellRefusal::NotAnItem);
+      const std::string_view number = TrimBlanks(text);
+      if (ReadInteger64(number)) return {std::string(number), {}};
+      return Refused(CellRefusal::NotAnItemOrNumber);
+    }
+    case CellEditor::Text:
+      if (text.find_first_of("\t\r\n") != std::string_view::npos) return Refused(CellRefusal::LineBreak);
+      return {std::string(text), {}};
+  }
+  return Refused(CellRefusal::ReadOnly);
+}
+
+std::string TableGridModel::ClearedText(int column) const {
+  const GridColumnLook* look = Column(column);
+  return look && IsCheckBox(look->editor) ? "N" : "";
+}
+
+std::string TableGridModel::CopiedText(int row, int column) const {
+  const GridColumnLook* look = Column(column);
+  if (!look || row < 0 || row >= RowTotal()) return {};
+  const std::string text = Read(row, column);
+  if (IsCheckBox(look->editor)) return text == "Y" ? "Y" : "N";
+  return text;
 }
 
 bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -2,7 +2,9 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,8 +17,23 @@ enum class CellEditor {
   Text,              // free text
   CheckBox,          // "Y" / "N", toggled by click or space
   ReadOnlyCheckBox,  // shows "Y" / "N" as a box the user cannot change
-  PickList,          // only one of the items
-  EditableList,      // the items are offered, typed text is taken as well
+  PickList,          // only one of the items, or nothing
+  EditableList,      // the items are offered, typed text is taken as well; a pasted one is an item or a number
+};
+
+// Why a cell does not take a pasted text.
+enum class CellRefusal {
+  ReadOnly,           // the cell cannot be changed
+  NotAnItem,          // a pick list's text is none of its items
+  NotAnItemOrNumber,  // an editable list's text is none of its items and no number
+  NotYOrN,            // a check box takes "Y" or "N"
+  LineBreak,          // a text holds a tab or a line break, which no typing gives
+};
+
+// A pasted text as a cell takes it, or why the cell refuses it.
+struct CellValue {
+  std::string text;
+  std::optional<CellRefusal> refusal;
 };
 
 // A column over rows of type Row: each cell is one text field of the row.
@@ -66,6 +83,15 @@ class TableGridModel : public QAbstractTableModel {
   // column's editor (a pick list outside its items, a read-only column).
   bool SetText(int row, int column, const std::string& text);
   std::string Text(int row, int column) const;
+  // The text a paste of text writes into a cell of the column: a list's item as
+  // the list spells it (blanks around it and case aside), a number, "Y" or "N"
+  // for a box, any text without tabs and line breaks for a text cell. Empty
+  // text clears the cell as ClearedText does.
+  CellValue PastedValue(int column, std::string_view text) const;
+  // What a cleared cell of the column holds: "N" for a check box, else nothing.
+  std::string ClearedText(int column) const;
+  // The cell's text as a copy gives it: a check box's "Y" or "N" as it shows.
+  std::string CopiedText(int row, int column) const;
   void Reload();
 
  signals:
