@@ -50,6 +50,25 @@ void DeleteRowAt(int row, std::vector<Row>& rows) {
   DeleteGridRow(std::size_t(row), std::span<Row>(rows), EmptiedRow<Row>());
 }
 
+enum class HistoryKey { None, Undo, Redo };
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z work on every platform, beside the platform's own keys.
+const std::pair<QKeyCombination, HistoryKey> kHistoryKeys[] = {
+    {Qt::CTRL | Qt::Key_Z, HistoryKey::Undo},
+    {Qt::CTRL | Qt::Key_Y, HistoryKey::Redo},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, HistoryKey::Redo},
+};
+
+HistoryKey HistoryKeyOf(const QKeyEvent* event) {
+  if (event->matches(QKeySequence::Undo)) return HistoryKey::Undo;
+  if (event->matches(QKeySequence::Redo)) return HistoryKey::Redo;
+  const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+  for (const auto& [keys, historyKey] : kHistoryKeys) {
+    if (pressed == keys) return historyKey;
+  }
+  return HistoryKey::None;
+}
+
 }  // namespace
 
 TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, QWidget* parent)
@@ -87,6 +106,8 @@ TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, Q
                   return PropertyBytesHint(r.Object_Type, r.Property);
                 }));
   ACG2->SetRows(Tables.write, WriteGridColumns(texts_));
+  ACG1->EnableSelectionEditing(texts_);
+  ACG2->EnableSelectionEditing(texts_);
 
   FImportEDEFile = new TFImportEDEFile(texts_, this);
 
@@ -96,8 +117,8 @@ TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, Q
   connect(Btn_DelRow, &QPushButton::clicked, this, &TFBACnetAccess::Btn_DelRowClick);
   connect(Btn_Import_CSV, &QPushButton::clicked, this, &TFBACnetAccess::Btn_Import_CSVClick);
   connect(Btn_Export_Map, &QPushButton::clicked, this, &TFBACnetAccess::Btn_Export_MapClick);
-  connect(ACG1, &ui::TableGrid::changed, this, &TFBACnetAccess::TablesEdited);
-  connect(ACG2, &ui::TableGrid::changed, this, &TFBACnetAccess::TablesEdited);
+  connect(ACG1, &ui::TableGrid::edited, this, &TFBACnetAccess::RecordChange);
+  connect(ACG2, &ui::TableGrid::edited, this, &TFBACnetAccess::RecordChange);
   connect(PC_BACnet, &QTabWidget::currentChanged, this, &TFBACnetAccess::TabChanged);
   connect(MapView, &TModbusMapView::rowActivated, this,
           [this](AccessTable table, int row) { ShowRow(table == AccessTable::Read ? ACG1 : ACG2, row - 1); });
@@ -143,6 +164,12 @@ void TFBACnetAccess::showEvent(QShowEvent* event) {
 }
 
 void TFBACnetAccess::keyPressEvent(QKeyEvent* event) {
+  // The grids leave these keys to the window; an open cell editor keeps its own undo.
+  if (const HistoryKey historyKey = HistoryKeyOf(event); historyKey != HistoryKey::None) {
+    UndoOrRedo(historyKey == HistoryKey::Undo);
+    event->accept();
+    return;
+  }
   // Escape in a cell's editor drops only that edit; otherwise it is Cancel, which asks before edits are dropped.
   if (event->key() == Qt::Key_Escape && (ACG1->IsEditing() || ACG2->IsEditing())) {
     event->accept();
@@ -168,6 +195,7 @@ void TFBACnetAccess::FormShow() {
       ReadAccessTablesVersion(ReadParGenBACnetType(workspace_.ParGenPath()), shownFile_, workspace_.BACnetAccessPath());
   Tables = std::move(read.tables);
   shownTables_ = Tables;
+  history_.Reset(Tables);
   loadFailed_ = read.load.state == FileState::Failed;
   ReloadGrids();
   SetKeyColumn();
@@ -209,6 +237,19 @@ void TFBACnetAccess::ReloadGrids() {
   TablesEdited();
 }
 
+void TFBACnetAccess::RecordChange() {
+  history_.Record(Tables);
+  TablesEdited();
+}
+
+void TFBACnetAccess::UndoOrRedo(bool back) {
+  FinishEditing();
+  const std::optional<AccessPlace> place = back ? history_.Undo(Tables) : history_.Redo(Tables);
+  if (!place) return;
+  ReloadGrids();
+  ShowRow(place->table == AccessTable::Read ? ACG1 : ACG2, int(place->row));
+}
+
 void TFBACnetAccess::TablesEdited() {
   mapStale_ = true;
   ShowMapIfStale();
@@ -245,7 +286,7 @@ void TFBACnetAccess::Btn_InsRowClick() {
     InsertRowAt(row, Tables.write);
   }
   grid->Reload();
-  TablesEdited();
+  RecordChange();
 }
 
 void TFBACnetAccess::Btn_DelRowClick() {
@@ -261,7 +302,7 @@ void TFBACnetAccess::Btn_DelRowClick() {
     DeleteRowAt(row, Tables.write);
   }
   grid->Reload();
-  TablesEdited();
+  RecordChange();
 }
 
 bool TFBACnetAccess::Controllo_dati() {
@@ -345,6 +386,7 @@ void TFBACnetAccess::Btn_Import_CSVClick() {
     return;
   }
   ReloadGrids();
+  history_.Record(Tables);
 }
 
 void TFBACnetAccess::Btn_Export_MapClick() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "bacnet/AccessEditHistory.h"
 #include "bacnet/AccessRows.h"
 #include "bacnet/AccessTablesFile.h"
 #include "i18n/StringTable.h"
@@ -29,7 +30,8 @@ constexpr int AccessEditorClientWidth(int screenWidth) { return screenWidth < 12
 // "Set BACnet Access": the read and the write table of the open configuration
 // as two grids, and the Modbus map of both beside them. Every showing starts from the file; OK checks the tables and
 // writes them, Cancel writes nothing. Cancel, Escape and the close button ask
-// before tables that differ from the file's are dropped.
+// before tables that differ from the file's are dropped. Undo and redo take
+// back and make again every change of this showing, one at a time.
 class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   Q_OBJECT
 
@@ -79,6 +81,10 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   // The grid of the tab shown; nullptr on the map.
   ui::TableGrid* SelectedGrid() const;
   void ReloadGrids();
+  // The user changed the rows: the change is a step of the history, and the map follows.
+  void RecordChange();
+  // Undo (back) or redo, shown at the row it changes.
+  void UndoOrRedo(bool back);
   // The rows changed: the map follows them, at once when it is shown, else when it is next shown.
   void TablesEdited();
   void ShowMapIfStale();
@@ -102,6 +108,8 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   FileVersion shownFile_;
   // The map view shows rows older than the grids'.
   bool mapStale_ = true;
+  // The changes of this showing, for undo and redo.
+  AccessEditHistory history_;
 };
 
 }  // namespace rudoridavu

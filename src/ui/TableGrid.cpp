@@ -1,6 +1,8 @@
 #include "ui/TableGrid.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +10,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+
+#include "text/TabSeparatedText.h"
+#include "ui/Dialogs.h"
 
 namespace rudoridavu::ui {
 
@@ -85,6 +90,14 @@ void TableGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 bool TableGridDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* editor = qobject_cast<QWidget*>(object);
+  // A combo box would step through its items under the wheel and keep the
+  // value the wheel stopped at. Its list, when dropped down, is a window of its
+  // own and scrolls as a list does.
+  if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(editor)) {
+    if (QWidget* viewport = editor->parentWidget()) QCoreApplication::sendEvent(viewport, event);
+    event->accept();
+    return true;
+  }
   if (editor && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -116,7 +129,7 @@ void TableGrid::Adopt(TableGridModel* model) {
   QItemSelectionModel* oldSelection = selectionModel();
   model_ = model;
   model_->SetCheckVeto(veto_);
-  connect(model_, &TableGridModel::cellEdited, this, &TableGrid::changed);
+  connect(model_, &TableGridModel::cellEdited, this, &TableGrid::CellChanged);
   setModel(model_);
   delete oldSelection;
   delete old;
@@ -209,7 +222,38 @@ void TableGrid::mousePressEvent(QMouseEvent* event) {
   setAutoScroll(scrolls);
 }
 
+namespace {
+
+// Keys the grid takes for the selected cells, before the view's own: the
+// platform's standard keys, and a plain key where the platform may bind none.
+struct SelectionKey {
+  QKeySequence::StandardKey standard;
+  Qt::Key plain;
+  void (TableGrid::*action)();
+  bool changesCells;
+};
+
+const SelectionKey kSelectionKeys[] = {
+    {QKeySequence::Copy, Qt::Key_unknown, &TableGrid::CopySelection, false},
+    {QKeySequence::Cut, Qt::Key_unknown, &TableGrid::CutSelection, true},
+    {QKeySequence::Paste, Qt::Key_unknown, &TableGrid::PasteClipboard, true},
+    {QKeySequence::Delete, Qt::Key_Delete, &TableGrid::ClearSelectedCells, true},
+    {QKeySequence::Backspace, Qt::Key_Backspace, &TableGrid::ClearSelectedCells, true},
+};
+
+bool Matches(const QKeyEvent* event, const SelectionKey& selectionKey) {
+  if (event->matches(selectionKey.standard)) return true;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  return plain && selectionKey.plain != Qt::Key_unknown && event->key() == selectionKey.plain;
+}
+
+}  // namespace
+
 void TableGrid::keyPressEvent(QKeyEvent* event) {
+  if (EditSelectionByKey(event) || TickByKey(event)) {
+    event->accept();
+    return;
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   // The view leaves Enter to the window, where it would press OK; in a grid it
   // opens the cell's editor, and on any other cell it does nothing.
@@ -220,6 +264,120 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+bool TableGrid::EditSelectionByKey(const QKeyEvent* event) {
+  for (const SelectionKey& selectionKey : kSelectionKeys) {
+    if (!Matches(event, selectionKey)) continue;
+    if (selectionKey.changesCells && !texts_) return false;
+    (this->*selectionKey.action)();
+    return true;
+  }
+  return false;
+}
+
+bool TableGrid::TickByKey(const QKeyEvent* event) {
+  const QModelIndex cell = currentIndex();
+  const GridColumnLook* look = LookOf(cell);
+  if (!look || look->editor != CellEditor::CheckBox) return false;
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString key = event->text().toUpper();
+  if (key != QStringLiteral("Y") && key != QStringLiteral("N")) return false;
+  model_->SetText(cell.row(), cell.column(), key.toStdString());
+  return true;
+}
+
+bool TableGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool typed = trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress;
+  if (!typed || !IsList(LookOf(index))) return QTableView::edit(index, trigger, event);
+  // A combo box would add the key to its text, or search its list from the
+  // item after the current one: the editor starts empty instead, as a line
+  // edit starts with its text selected, then takes the key.
+  if (!QTableView::edit(index, trigger, nullptr)) return false;
+  if (auto* combo = qobject_cast<QComboBox*>(indexWidget(index))) {
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(QString());
+    QCoreApplication::sendEvent(combo, event);
+  }
+  return true;
+}
+
+void TableGrid::EnableSelectionEditing(const StringTable& texts) {
+  texts_ = &texts;
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+std::vector<GridCell> TableGrid::SelectedCells() const {
+  std::vector<GridCell> cells;
+  for (const QModelIndex& index : selectedIndexes()) cells.push_back({index.row(), index.column()});
+  const QModelIndex current = currentIndex();
+  if (cells.empty() && current.isValid()) cells.push_back({current.row(), current.column()});
+  std::sort(cells.begin(), cells.end());
+  return cells;
+}
+
+ShownColumns TableGrid::Shown() const {
+  ShownColumns shown;
+  for (int c = 0; model_ && c < model_->columnCount(); ++c) {
+    if (!isColumnHidden(c)) shown.push_back(c);
+  }
+  return shown;
+}
+
+void TableGrid::CopySelection() {
+  if (!model_) return;
+  FinishEditing();
+  const std::vector<GridCell> cells = SelectedCells();
+  if (cells.empty()) return;
+  const std::string text = TabSeparatedText(CopiedBlock(*model_, cells, Shown()));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void TableGrid::CutSelection() {
+  if (!model_ || !texts_) return;
+  CopySelection();
+  ClearSelectedCells();
+}
+
+void TableGrid::ClearSelectedCells() {
+  if (!model_ || !texts_) return;
+  FinishEditing();
+  Write(ClearingWrites(*model_, SelectedCells()));
+}
+
+void TableGrid::PasteClipboard() {
+  if (!model_ || !texts_) return;
+  FinishEditing();
+  const TextBlock block = ReadTabSeparated(QGuiApplication::clipboard()->text().toStdString());
+  const PasteWrites paste = PasteOnto(*model_, SelectedCells(), Shown(), block, *texts_);
+  if (!paste.refusal.empty()) {
+    ShowError(this, QString::fromStdString(paste.refusal));
+    return;
+  }
+  Write(paste.writes);
+  if (!paste.covered) return;
+  // The pasted cells stay selected, as in a spreadsheet.
+  const QModelIndex first = model_->index(paste.covered->first.row, paste.covered->first.column);
+  const QModelIndex last = model_->index(paste.covered->last.row, paste.covered->last.column);
+  selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+  selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+}
+
+void TableGrid::Write(const std::vector<CellWrite>& writes) {
+  writing_ = true;
+  writeChanged_ = false;
+  for (const CellWrite& write : writes) model_->SetText(write.row, write.column, write.text);
+  writing_ = false;
+  if (writeChanged_) emit edited();
+}
+
+void TableGrid::CellChanged(int row, int column) {
+  emit changed(row, column);
+  if (writing_) {
+    writeChanged_ = true;
+  } else {
+    emit edited();
+  }
 }
 
 }  // namespace rudoridavu::ui

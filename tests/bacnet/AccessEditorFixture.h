@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -28,8 +29,12 @@ enum ReadColumn {
   kInstance = 3,
   kProperty = 4,
   kNumByte = 5,
+  kPollTime = 10,
   kPosition = 12,
+  kStartBit = 13,
   kSwap = 14,
+  kFloatToInt = 15,
+  kMultiplicationFactor = 16,
   kMnemonic = 17
 };
 // Write grid columns that differ from the read grid's.
@@ -94,10 +99,14 @@ class AccessEditor : public WindowTest {
   QString Header(ui::TableGrid* grid, int column) {
     return grid->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
   }
-  // Puts the keyboard on a cell, as a click on it does.
+  // Clicks a cell on its grid's tab, right of its middle, away from a check box's square.
   void FocusCell(ui::TableGrid* grid, int row, int column) {
+    window->PC_BACnet->setCurrentWidget(grid);
     grid->setFocus();
-    grid->setCurrentIndex(grid->Model()->index(row, column));
+    const QModelIndex cell = grid->Model()->index(row, column);
+    grid->scrollTo(cell);
+    const QRect rect = grid->visualRect(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 3, rect.center().y()));
   }
   // Edits a cell as a user does: F2, type over the text or pick the item, Enter.
   void Type(ui::TableGrid* grid, int row, int column, const QString& text) {
@@ -123,6 +132,47 @@ class AccessEditor : public WindowTest {
     QCoreApplication::processEvents();
     // The closed editor goes only now, so the next edit finds its own.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The editor open on a cell of the grid: a list's combo box or a line edit; nullptr when none is.
+  static QWidget* OpenEditor(ui::TableGrid* grid) {
+    if (auto* combo = grid->viewport()->findChild<QComboBox*>()) return combo;
+    return grid->viewport()->findChild<QLineEdit*>();
+  }
+  // Types over a cell as a user does: the keys on the cell, where the first opens its editor, then Enter.
+  void TypeOver(ui::TableGrid* grid, int row, int column, const QString& text) {
+    window->PC_BACnet->setCurrentWidget(grid);
+    FocusCell(grid, row, column);
+    for (const QChar key : text) {
+      QWidget* editor = OpenEditor(grid);
+      QTest::keyClick(editor ? editor : grid, key.toLatin1());
+    }
+    QWidget* editor = OpenEditor(grid);
+    QTest::keyClick(editor ? editor : grid, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Selects the cells from one corner to the other as a user does: the first cell, then Shift and the arrow keys.
+  void SelectCells(ui::TableGrid* grid, int firstRow, int firstColumn, int lastRow, int lastColumn) {
+    window->PC_BACnet->setCurrentWidget(grid);
+    FocusCell(grid, firstRow, firstColumn);
+    for (int c = firstColumn; c < lastColumn; ++c) QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    for (int r = firstRow; r < lastRow; ++r) QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+  }
+  // Selects whole rows with a click on the first row's number and a Shift-click on the last's.
+  void SelectRows(ui::TableGrid* grid, int firstRow, int lastRow) {
+    window->PC_BACnet->setCurrentWidget(grid);
+    grid->scrollTo(grid->Model()->index(firstRow, 0));
+    QHeaderView* numbers = grid->verticalHeader();
+    auto numberOf = [&](int row) {
+      return QPoint(numbers->width() / 2, numbers->sectionViewportPosition(row) + numbers->sectionSize(row) / 2);
+    };
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, numberOf(firstRow));
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, Qt::ShiftModifier, numberOf(lastRow));
+  }
+  // Keys pressed on the grid, as a user presses them there.
+  static void Press(ui::TableGrid* grid, const QKeySequence& keys) {
+    QTest::keySequence(grid, keys);
+    QCoreApplication::processEvents();
   }
 
   std::unique_ptr<TFBACnetAccess> window;

@@ -646,6 +646,30 @@ TEST_F(AccessEditorImport, CancelOrAMissingFileLeavesTheTablesButTheFolderFollow
   EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(AccessEditorImport, AnImportIsOneStepThatUndoTakesBackAndRedoMakesAgain) {
+  AccessTables tables;
+  tables.read[0] = ReadRow(1);
+  Save(tables);
+  Show();
+  chosen = ui::Q(edeFolder + "/plant.csv");
+  OnImportWindow([](TFImportEDEFile* import) {
+    import->E_Address->setText(QStringLiteral("10.0.0.9"));
+    QTest::mouseClick(import->Btn_OK, Qt::LeftButton);
+  });
+  Click(window->Btn_Import_CSV);
+  const AccessTables imported = window->Tables;
+  ASSERT_EQ(imported.read[1].Mnemonic, "AI_1 - Room");
+
+  QTest::keySequence(window->ACG1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(window->Tables.read, tables.read);
+  EXPECT_EQ(window->Tables.write, tables.write);
+  EXPECT_EQ(window->ACG1->Model()->Text(1, kMnemonic), "");
+  QTest::keySequence(window->ACG1, QKeySequence(Qt::CTRL | Qt::Key_Y));
+  EXPECT_EQ(window->Tables.read, imported.read);
+  EXPECT_EQ(window->Tables.write, imported.write);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
 TEST_F(AccessEditorImport, MoreObjectsThanFreeRowsAreRefusedWhole) {
   AccessTables tables;
   for (int n = 1; n <= 510; ++n) tables.read[n - 1] = ReadRow(n);

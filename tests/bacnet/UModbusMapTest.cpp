@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -95,6 +96,20 @@ TEST_F(ModbusMapInEditor, ShowsEachRowsPlaceAndFollowsAPositionTypedInTheGrid) {
   EXPECT_TRUE(list->index(ListLine(AccessTable::Read, 1), 0).data(Qt::BackgroundRole).isValid());
   EXPECT_FALSE(list->index(ListLine(AccessTable::Read, 3), 0).data(Qt::BackgroundRole).isValid());
   EXPECT_EQ(window->MapView->ReadCaption->text(), "BACnet Read image: 10 of 2048 bytes used");
+}
+
+TEST_F(ModbusMapInEditor, FollowsAPasteAndItsUndo) {
+  Show();
+  QGuiApplication::clipboard()->setText(QStringLiteral("2\n"));
+  FocusCell(window->ACG1, 1, kPosition);
+  Press(window->ACG1, QKeySequence(Qt::CTRL | Qt::Key_V));
+  ShowMapTab();
+  EXPECT_EQ(FindingsShown(), QStringList{kOverlap});
+
+  window->PC_BACnet->setCurrentIndex(0);
+  Press(window->ACG1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  ShowMapTab();
+  EXPECT_TRUE(FindingsShown().isEmpty());
 }
 
 TEST_F(ModbusMapInEditor, HoveringASpanNamesItsRowAndADoubleClickShowsItInItsGrid) {

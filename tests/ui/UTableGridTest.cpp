@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "ui/TableGrid.h"
+#include "uisupport/MouseWheel.h"
 
 namespace rudoridavu {
 namespace {
@@ -83,6 +85,14 @@ class TableGridTest : public ::testing::Test {
   }
 
   QComboBox* listEditor() { return grid.viewport()->findChild<QComboBox*>(QStringLiteral("GridListEditor")); }
+
+  // Keys as a user types them: each to the widget that has the keyboard, the grid or the editor it opened.
+  void TypeKeys(const QString& keys) {
+    for (const QChar key : keys) {
+      QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &grid;
+      QTest::keyClick(target, key.toLatin1());
+    }
+  }
 
   std::vector<Row> rows;
   ui::TableGrid grid;
@@ -296,6 +306,87 @@ TEST_F(TableGridTest, TypingIntoCellEditsTheRow) {
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
   EXPECT_EQ(changed.at(0).at(1).toInt(), int(kName));
+}
+
+// Typing over a cell replaces its text, whatever the cell: a fixed list takes
+// the item typed, a box Y or N. F2 and Enter keep the text for an edit in place.
+TEST_F(TableGridTest, TypingOverACellOfEveryKindGivesTheTypedText) {
+  struct Case {
+    int row;
+    int column;
+    const char* typed;
+    std::string Row::*field;
+    const char* expected;
+  };
+  for (const Case& c :
+       {Case{0, kName, "new", &Row::name, "new"}, Case{0, kType, "binary input", &Row::type, "binary input"},
+        Case{1, kType, "86", &Row::type, "86"}, Case{3, kLength, "1", &Row::length, "1"},
+        Case{0, kLength, "M1", &Row::length, "M1"},
+        Case{0, kLength, "7", &Row::length, "M1"},  // no such item: the cell keeps its text
+        Case{0, kEnable, "n", &Row::enable, "N"}, Case{1, kEnable, "Y", &Row::enable, "Y"},
+        Case{2, kEnable, "x", &Row::enable, ""}}) {
+    SCOPED_TRACE(c.typed);
+    ShowAt(c.row, c.column);
+    TypeKeys(QString::fromLatin1(c.typed));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rows[c.row].*c.field, c.expected);
+    EXPECT_FALSE(grid.IsEditing());
+  }
+}
+
+TEST_F(TableGridTest, F2OnAListCellEditsItsTextInPlace) {
+  rows[1].type = "512";
+  ShowAt(1, kType);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  QComboBox* combo = listEditor();
+  ASSERT_NE(combo, nullptr);
+  combo->lineEdit()->end(false);
+  QTest::keyClicks(combo, QStringLiteral("86"));
+  Commit(combo);
+  EXPECT_EQ(rows[1].type, "51286");
+}
+
+TEST_F(TableGridTest, TheWheelOverAnOpenListScrollsTheGridAndLeavesTheValue) {
+  for (int n = 0; n < 60; ++n) rows.push_back({"", "more", "2", "Analog Input", ""});
+  grid.Reload();
+  for (int column : {kLength, kType}) {
+    SCOPED_TRACE(column);
+    ShowAt(1, column);
+    grid.verticalScrollBar()->setValue(0);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QComboBox* combo = listEditor();
+    ASSERT_NE(combo, nullptr);
+    const QString before = combo->currentText();
+    test::WheelDown(combo, 3);
+    EXPECT_EQ(combo->currentText().toStdString(), before.toStdString());
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0) << "the grid scrolls instead";
+    Commit(combo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(rows[1].length, "2");
+  EXPECT_EQ(rows[1].type, "Binary Input");
+}
+
+TEST_F(TableGridTest, TheWheelMovesInAListDroppedDown) {
+  std::vector<Row> some = {{"", "", "40", "", ""}};
+  std::vector<std::string> numbers;
+  for (int n = 0; n < 100; ++n) numbers.push_back(std::to_string(n));
+  ui::TableGrid other;
+  other.SetRows(some, {{"Position", &Row::length, CellEditor::PickList, numbers, 60, {}}});
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  other.setCurrentIndex(other.Model()->index(0, 0));
+  QTest::keyClick(&other, Qt::Key_F2);
+  auto* combo = other.viewport()->findChild<QComboBox*>(QStringLiteral("GridListEditor"));
+  ASSERT_NE(combo, nullptr);
+  combo->showPopup();
+  QScrollBar* listBar = combo->view()->verticalScrollBar();
+  const int top = listBar->value();
+  test::WheelDown(combo->view()->viewport(), 2);
+  EXPECT_NE(listBar->value(), top);
+  combo->hidePopup();
 }
 
 TEST_F(TableGridTest, EnterStartsAndCommitsAnEdit) {
