@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 
-options=(-DCMAKE_BUILD_TYPE=Release)
+options=()
 if command -v ccache >/dev/null; then options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 if [[ "${CI:-}" == "true" ]]; then options+=(-DRUDORIDAVU_WARNINGS_AS_ERRORS=ON); fi
-cmake -S . -B build -G Ninja "${options[@]}" >/dev/null
+cmake --preset release "${options[@]}" >/dev/null
 cmake --build build --parallel

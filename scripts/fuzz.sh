@@ -13,8 +13,7 @@ shift || true
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUDORIDAVU_BUILD_FUZZ=ON \
-  -DRUDORIDAVU_BUILD_TESTS=OFF -DRUDORIDAVU_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --preset fuzz "${launcher[@]}" >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target fuzz_targets
 
 targets=("$@")

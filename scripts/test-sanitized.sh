@@ -8,9 +8,8 @@ cd "$(dirname "$0")/.."
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 # -O1 -g1: the sanitizers' reports keep their lines, and the build takes half the time of -O2 -g.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DRUDORIDAVU_SANITIZE=ON -DRUDORIDAVU_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build build-asan --parallel "$(nproc)" --target rudoridavu_tests rudoridavu_ui_tests
+cmake --preset asan "${launcher[@]}" >/dev/null
+cmake --build build-asan --parallel "$(nproc)" --target rudoridavu_tests rudoridavu_cli_tests rudoridavu_ui_tests
 
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1
