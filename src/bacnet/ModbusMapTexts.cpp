@@ -86,4 +86,11 @@ std::string FindingsText(std::span<const MapFinding> findings, std::size_t shown
   return text;
 }
 
+std::string ClashesText(const std::vector<int>& rows, const StringTable& texts) {
+  if (rows.empty()) return {};
+  std::string list;
+  for (int row : rows) list += (list.empty() ? "" : ", ") + std::to_string(row);
+  return texts.Fill(rows.size() == 1 ? Msg::MapSpanClashesOne : Msg::MapSpanClashes, {list});
+}
+
 }  // namespace rudoridavu

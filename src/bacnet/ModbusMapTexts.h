@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "bacnet/ModbusMap.h"
 #include "i18n/StringTable.h"
@@ -41,5 +42,8 @@ const std::string& MapImageName(AccessTable table, const StringTable& texts);
 
 // The findings as one text, one to a line, at most shown of them and then how many more there are.
 std::string FindingsText(std::span<const MapFinding> findings, std::size_t shown, const StringTable& texts);
+
+// What a row's hover says of the rows it clashes with: "Clashes with rows 1, 7"; empty for none.
+std::string ClashesText(const std::vector<int>& rows, const StringTable& texts);
 
 }  // namespace rudoridavu

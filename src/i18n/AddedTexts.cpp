@@ -161,6 +161,8 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::CheckSameAsEnglishTitle, "MSG_CHECK_SAME_AS_ENGLISH_TITLE",
      "%1: texts the same as in English (not counted above: names and numbers may rightly stay so)"},
     {Msg::CheckSameAsEnglish, "MSG_CHECK_SAME_AS_ENGLISH", "same as the English \"%1\""},
+    {Msg::MapSpanClashesOne, "MSG_MAP_SPAN_CLASHES_ONE", "Clashes with row %1"},
+    {Msg::MapSpanClashes, "MSG_MAP_SPAN_CLASHES", "Clashes with rows %1"},
 }};
 
 constexpr bool InMsgOrder() {

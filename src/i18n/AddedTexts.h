@@ -127,6 +127,8 @@ enum class Msg {
   BankFilesNotFiles,
   CheckSameAsEnglishTitle,
   CheckSameAsEnglish,
+  MapSpanClashesOne,
+  MapSpanClashes,
   kCount
 };
 

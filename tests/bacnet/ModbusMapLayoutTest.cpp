@@ -93,5 +93,12 @@ TEST(ModbusMapFindingsText, ListsTheFirstFindingsAndCountsTheRest) {
   EXPECT_EQ(FindingsText(findings, 6, texts), "F1\nF2\nF3\nF4\nF5\nF6\n... and 2 more.");
 }
 
+TEST(ModbusMapTexts, ClashesNameOneRowOrMany) {
+  const StringTable texts;
+  EXPECT_EQ(ClashesText({}, texts), "");
+  EXPECT_EQ(ClashesText({7}, texts), "Clashes with row 7");
+  EXPECT_EQ(ClashesText({1, 7, 12}, texts), "Clashes with rows 1, 7, 12");
+}
+
 }  // namespace
 }  // namespace rudoridavu
