@@ -199,7 +199,7 @@ class MapDocument {
   }
 
   void Picture(const std::vector<MapEntry>& entries, const ImageLayout& layout) {
-    const QSizeF natural = MapPictureSize();
+    const QSizeF natural = MapPictureGeometry(layout).Size();
     const double scale = std::min(width_ / natural.width(), kPictureMaxHeight / natural.height());
     if (y_ + natural.height() * scale > bottom_) NewPage();
     painter_.save();

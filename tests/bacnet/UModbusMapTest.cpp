@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -29,6 +33,14 @@ int PageCount(const std::string& pdf) {
   const CliRun info = RunProgram("pdfinfo", {pdf});
   const std::size_t at = info.out.find("Pages:");
   return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
+}
+
+// A read row of the given place; a row that is not enabled keeps its place in the table, off the map.
+BACnet_Read_Row Placed(int n, const char* position, const char* numByte, const char* startBit = "0",
+                       const char* enable = "Y") {
+  using R = BACnet_Read_Row;
+  return RowWith(ReadRow(n),
+                 {{&R::Position, position}, {&R::NumByte, numByte}, {&R::StartBit, startBit}, {&R::Enable, enable}});
 }
 
 // Three read rows four bytes apart and one write row; the test moves rows onto each other.
@@ -64,6 +76,32 @@ class ModbusMapInEditor : public AccessEditor {
       }
     }
     return -1;
+  }
+  void ShowImage(int image) {
+    QTabBar* tabs = window->MapView->Images->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(image).center());
+  }
+  // True when the user sees the row's value in its picture's scroll area.
+  bool RowInView(QScrollArea* scroll, TModbusMapPicture* picture, int row) {
+    const std::optional<QPoint> centre = picture->RowCentre(row);
+    return centre && picture->isVisible() &&
+           scroll->viewport()->rect().contains(picture->mapTo(scroll->viewport(), *centre));
+  }
+  QString TipOver(TModbusMapPicture* picture, int row) {
+    const std::optional<QPoint> centre = picture->RowCentre(row);
+    if (!centre) return {};
+    QHelpEvent hover(QEvent::ToolTip, *centre, picture->mapToGlobal(*centre));
+    QApplication::sendEvent(picture, &hover);
+    return QToolTip::text();
+  }
+  // Turns the mouse wheel up over the picture until it shows the first line.
+  void WheelToTheTop(QScrollArea* scroll) {
+    const QPointF at = scroll->viewport()->rect().center();
+    for (int notch = 0; notch < 100 && scroll->verticalScrollBar()->value() > 0; ++notch) {
+      QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(scroll->viewport(), &wheel);
+    }
   }
   void ExpectRowShown(ui::TableGrid* grid, int row) {
     EXPECT_EQ(window->PC_BACnet->currentWidget(), grid);
@@ -168,6 +206,127 @@ TEST_F(ModbusMapInEditor, ManyFindingsAreListedShortAndTheWriteTableNamesItsRows
   EXPECT_EQ(lines.mid(lines.size() - 3), (QStringList{"... and 30 more.", "", "Save anyway?"}));
   EXPECT_EQ(lines.size(), 6 + 3);
   ExpectRowShown(window->ACG2, 0);
+}
+
+// Values that share bytes lie one above the other on the picture: each row's
+// number stands whole on its own span, none over another, in smaller type (or
+// narrower) only where a one-byte value is too narrow for it.
+TEST_F(ModbusMapInEditor, ValuesThatShareBytesEachShowTheirRowNumber) {
+  struct Case {
+    const char* name;
+    std::vector<BACnet_Read_Row> rows;  // from row 1
+    std::vector<int> numbered;          // the rows the picture shows
+  };
+  std::vector<BACnet_Read_Row> nineAtOnePlace;
+  for (int n = 1; n <= 9; ++n) nineAtOnePlace.push_back(Placed(n, "100", "4"));
+  std::vector<BACnet_Read_Row> narrow;
+  for (int n = 1; n <= 119; ++n) narrow.push_back(Placed(n, "0", "4", "0", "N"));
+  const std::pair<int, const char*> oneByteAtByte6[] = {{120, "0"}, {121, "3"}, {122, "3"}};
+  for (const auto& [n, startBit] : oneByteAtByte6) narrow.push_back(Placed(n, "6", "1", startBit));
+  narrow.push_back(Placed(123, "7", "1"));
+  narrow.push_back(Placed(124, "6", "2"));
+  const Case cases[] = {
+      {"overlap", {Placed(1, "0", "4"), Placed(2, "2", "4"), Placed(3, "8", "4")}, {1, 2, 3}},
+      {"one value over two", {Placed(1, "0", "8"), Placed(2, "0", "2"), Placed(3, "4", "4")}, {1, 2, 3}},
+      {"nine at one place", nineAtOnePlace, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"one-byte values", narrow, {120, 121, 122, 123, 124}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tables = AccessTables();
+    std::ranges::copy(c.rows, tables.read.begin());
+    Save(tables);
+    Show();
+    ShowMapTab();
+    TModbusMapPicture* picture = window->MapView->ReadPicture;
+    std::vector<int> numbered;
+    for (const MapLabel& label : picture->Labels()) {
+      SCOPED_TRACE(label.row);
+      numbered.push_back(label.row);
+      EXPECT_EQ(label.text, QString::number(label.row));
+      EXPECT_EQ(picture->RowAt(label.box.center().toPoint()), label.row) << "the number stands on its own span";
+      EXPECT_LE(QFontMetricsF(label.font).horizontalAdvance(label.text) * label.squeeze, label.box.width());
+      EXPECT_GE(label.squeeze, 0.6) << "still readable";
+      for (const MapLabel& other : picture->Labels()) {
+        if (&other == &label) continue;
+        EXPECT_FALSE(other.box.intersects(label.box)) << "row " << other.row;
+      }
+    }
+    std::ranges::sort(numbered);
+    EXPECT_EQ(numbered, c.numbered);
+    window->hide();
+  }
+}
+
+TEST_F(ModbusMapInEditor, HoveringASpanNamesTheRowsItClashesWith) {
+  tables.read[0] = Placed(1, "0", "4");
+  tables.read[1] = Placed(2, "2", "4");
+  tables.read[2] = Placed(3, "4", "4");
+  tables.read[3] = Placed(4, "12", "4");
+  Save(tables);
+  Show();
+  ShowMapTab();
+  const std::pair<int, QString> cases[] = {
+      {1, "\nClashes with row 2"}, {2, "\nClashes with rows 1, 3"}, {3, "\nClashes with row 2"}, {4, "\nrow 4"}};
+  for (const auto& [row, ending] : cases) {
+    const QString tip = TipOver(window->MapView->ReadPicture, row);
+    EXPECT_TRUE(tip.startsWith(QString("Row %1 of the read table").arg(row))) << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith(ending)) << tip.toStdString();
+  }
+}
+
+// Rows from register 500 on: the picture opens there, in a view at least half
+// the tab's height, and keeps the user's place until the window closes.
+TEST_F(ModbusMapInEditor, PictureOpensAtTheFirstUsedRegisterAndKeepsTheUsersPlaceWhileOpen) {
+  for (int n = 1; n <= 3; ++n) tables.read[std::size_t(n - 1)] = Placed(n, std::to_string(996 + 4 * n).c_str(), "4");
+  Save(tables);
+  Show();
+  ShowMapTab();
+  TModbusMapView* view = window->MapView;
+  EXPECT_TRUE(RowInView(view->ReadScroll, view->ReadPicture, 1)) << view->ReadScroll->verticalScrollBar()->value();
+  EXPECT_GE(view->ReadPicture->visibleRegion().boundingRect().height(), view->height() / 2);
+
+  WheelToTheTop(view->ReadScroll);
+  ASSERT_EQ(view->ReadScroll->verticalScrollBar()->value(), 0);
+  window->PC_BACnet->setCurrentIndex(0);
+  Type(window->ACG1, 2, kMnemonic, "moved on");
+  ShowMapTab();
+  EXPECT_EQ(view->ReadScroll->verticalScrollBar()->value(), 0) << "the user's place while the window is open";
+
+  answerYes = true;
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_FALSE(window->isVisible());
+  Show();
+  ShowMapTab();
+  EXPECT_TRUE(RowInView(view->ReadScroll, view->ReadPicture, 1)) << "a new showing opens afresh";
+}
+
+TEST_F(ModbusMapInEditor, TheWriteImageIsOneClickAwayAndOpensAtItsFirstUsedRegister) {
+  tables.write[0] = RowWith(WriteRow(1), {{&BACnet_Write_Row::Position, "1800"}});
+  Save(tables);
+  Show();
+  ShowMapTab();
+  TModbusMapView* view = window->MapView;
+  EXPECT_EQ(view->Images->tabText(0), "BACnet Read");
+  EXPECT_EQ(view->Images->tabText(1), "BACnet Write");
+  EXPECT_TRUE(RowInView(view->ReadScroll, view->ReadPicture, 1));
+  EXPECT_FALSE(view->WritePicture->isVisible());
+
+  ShowImage(1);
+  EXPECT_FALSE(view->ReadPicture->isVisible());
+  EXPECT_EQ(view->WriteCaption->text(), "BACnet Write image: 4 of 2048 bytes used");
+  ASSERT_TRUE(RowInView(view->WriteScroll, view->WritePicture, 1));
+  QTest::mouseDClick(view->WritePicture, Qt::LeftButton, {}, *view->WritePicture->RowCentre(1));
+  ExpectRowShown(window->ACG2, 0);
+}
+
+TEST_F(ModbusMapInEditor, AMapOfWriteRowsOnlyOpensOnTheWriteImage) {
+  tables.read = AccessTables().read;
+  Save(tables);
+  Show();
+  ShowMapTab();
+  EXPECT_EQ(window->MapView->Images->currentIndex(), 1);
+  EXPECT_TRUE(RowInView(window->MapView->WriteScroll, window->MapView->WritePicture, 1));
 }
 
 // "Export map..." with the file the test names in place of the user's choice.
