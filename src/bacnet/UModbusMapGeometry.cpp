@@ -16,8 +16,13 @@ constexpr double kLabelPadding = 0.5;
 MapLabel LabelOf(const MapSpan& span, const MapEntry& value, QRectF box) {
   // A one-byte value's number stands above the mark of its start bit.
   if (value.numByte == 1) box.setBottom(box.bottom() - kMapBitMarkHeight);
-  MapLabel label{
-      .entry = span.entry, .row = value.row, .clash = span.clash, .text = QString::number(value.row), .box = box};
+  MapLabel label{.entry = span.entry,
+                 .row = value.row,
+                 .clash = span.clash,
+                 .text = QString::number(value.row),
+                 .box = box,
+                 .font = QFont(),
+                 .squeeze = 1};
   const double room = box.width() - 2 * kLabelPadding;
   for (int pixelSize : kLabelPixelSizes) {
     label.font = MapPictureFont(pixelSize);
