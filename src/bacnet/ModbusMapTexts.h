@@ -40,6 +40,14 @@ std::string MapFieldText(const MapEntry& entry, MapField field, const StringTabl
 // The name of an image as a title gives it: "BACnet Read", "BACnet Write".
 const std::string& MapImageName(AccessTable table, const StringTable& texts);
 
+// An image's caption on the map and in the printed map: "BACnet Read image: 12 of 2048 bytes used".
+std::string MapImageCaption(AccessTable table, int usedBytes, const StringTable& texts);
+
+// The name the export proposes for the configuration's map, without its suffix:
+// "Plant Modbus map", in the language in effect. A character that no file name
+// may hold (a translation could bring one) becomes "_".
+std::string MapExportFileName(const std::string& configuration, const StringTable& texts);
+
 // The findings as one text, one to a line, at most shown of them and then how many more there are.
 std::string FindingsText(std::span<const MapFinding> findings, std::size_t shown, const StringTable& texts);
 

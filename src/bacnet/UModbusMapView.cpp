@@ -247,13 +247,8 @@ void TModbusMapView::Set_Lang() {
 }
 
 void TModbusMapView::ShowCaptions() {
-  const std::string bytes = std::to_string(kImageBytes);
-  ReadCaption->setText(
-      ui::Q(texts_.Fill(Msg::MapImageCaption, {MapImageName(AccessTable::Read, texts_),
-                                               std::to_string(layouts_[kReadImage].usedBytes), bytes})));
-  WriteCaption->setText(
-      ui::Q(texts_.Fill(Msg::MapImageCaption, {MapImageName(AccessTable::Write, texts_),
-                                               std::to_string(layouts_[kWriteImage].usedBytes), bytes})));
+  ReadCaption->setText(ui::Q(MapImageCaption(AccessTable::Read, layouts_[kReadImage].usedBytes, texts_)));
+  WriteCaption->setText(ui::Q(MapImageCaption(AccessTable::Write, layouts_[kWriteImage].usedBytes, texts_)));
 }
 
 void TModbusMapView::ShowFindings() {

@@ -163,6 +163,7 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::CheckSameAsEnglish, "MSG_CHECK_SAME_AS_ENGLISH", "same as the English \"%1\""},
     {Msg::MapSpanClashesOne, "MSG_MAP_SPAN_CLASHES_ONE", "Clashes with row %1"},
     {Msg::MapSpanClashes, "MSG_MAP_SPAN_CLASHES", "Clashes with rows %1"},
+    {Msg::MapExportFileName, "MSG_MAP_EXPORT_FILE_NAME", "%1 Modbus map"},
 }};
 
 constexpr bool InMsgOrder() {

@@ -129,6 +129,7 @@ enum class Msg {
   CheckSameAsEnglish,
   MapSpanClashesOne,
   MapSpanClashes,
+  MapExportFileName,
   kCount
 };
 

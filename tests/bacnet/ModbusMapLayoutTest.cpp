@@ -164,5 +164,26 @@ TEST(ModbusMapTexts, ClashesNameOneRowOrMany) {
   EXPECT_EQ(ClashesText({1, 7, 12}, texts), "Clashes with rows 1, 7, 12");
 }
 
+// The proposed name follows the language; whatever a translation brings, it stays a name a file can have.
+TEST(ModbusMapTexts, TheExportsFileNameIsInTheLanguageAndAlwaysAFileName) {
+  struct Case {
+    const char* translation;  // none: English
+    const char* configuration;
+    const char* name;
+  };
+  const Case cases[] = {
+      {nullptr, "Plant", "Plant Modbus map"},
+      {"%1 Modbus-Map", "Halle 3", "Halle 3 Modbus-Map"},
+      {"Map: %1 / \"%1\" <*?|\\>", "A", "Map_ A _ _A_ ______"},
+      {"%1\tmap\n", "B", "B_map_"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringTable texts;
+    if (c.translation) texts.Set(Msg::MapExportFileName, c.translation);
+    EXPECT_EQ(MapExportFileName(c.configuration, texts), c.name);
+  }
+}
+
 }  // namespace
 }  // namespace rudoridavu

@@ -12,12 +12,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 #include "bacnet/AccessEditorFixture.h"
 #include "bacnet/ModbusMap.h"
 #include "bacnet/UModbusMapPdf.h"
 #include "bacnet/UModbusMapPicture.h"
 #include "bacnet/UModbusMapView.h"
+#include "i18n/LanguageFile.h"
 #include "ui/UiStyle.h"
 
 namespace rudoridavu {
@@ -33,6 +35,19 @@ int PageCount(const std::string& pdf) {
   const CliRun info = RunProgram("pdfinfo", {pdf});
   const std::size_t at = info.out.find("Pages:");
   return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
+}
+
+// Whether a page's text holds an image's picture: its left column numbers the
+// lines by their first register, 0 to 1008, 16 to a line.
+bool HoldsAPicture(const std::string& pageText) {
+  std::istringstream lines(pageText);
+  int expected = 0;
+  for (std::string line; std::getline(lines, line) && expected <= 1008;) {
+    std::istringstream words(line);
+    std::string first;
+    if (words >> first && first == std::to_string(expected)) expected += 16;
+  }
+  return expected > 1008;
 }
 
 // A read row of the given place; a row that is not enabled keeps its place in the table, off the map.
@@ -419,6 +434,23 @@ TEST_F(ModbusMapExport, PdfHasAPageForEachImageWithItsRowsAndTheFindings) {
   }
 }
 
+TEST_F(ModbusMapExport, TheProposedFileNameIsInTheLanguageInEffect) {
+  const std::pair<const char*, const char*> languages[] = {
+      {"English", "Plant Modbus map.csv"}, {"Deutsch", "Plant Modbus-Map.csv"}, {"Italiano", "Plant Mappa Modbus.csv"}};
+  for (const auto& [language, name] : languages) {
+    SCOPED_TRACE(language);
+    std::string error;
+    ASSERT_TRUE(
+        LoadLanguageFile(texts, std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE/" + language + ".lng", error))
+        << error;
+    window->Set_Lang();
+    Show();
+    ExportTo(out / "map.csv");
+    EXPECT_EQ(dialogStart, ui::Q(workspace.ActiveProjectDir + "/" + name));
+    window->hide();
+  }
+}
+
 TEST_F(ModbusMapExport, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
   Show();
   std::filesystem::create_directory(out / "taken.pdf");
@@ -452,6 +484,31 @@ TEST(ModbusMapPdf, ALongTableGoesOnOverPagesEachWithItsHeader) {
   EXPECT_NE(second.out.find("Registers"), std::string::npos) << second.out;
   EXPECT_NE(second.out.find("Page 2 of " + total), std::string::npos) << second.out;
   EXPECT_EQ(second.out.find("Modbus map of Big"), std::string::npos) << "the title block is on the first page only";
+}
+
+// Whatever page an image's picture lands on, its caption above it says whose
+// image it is: here the read table's rows fill the pages before its picture.
+TEST(ModbusMapPdf, EachPicturePageCarriesItsImagesCaption) {
+  AccessTables tables;
+  for (int n = 1; n <= 200; ++n) tables.read[std::size_t(n - 1)] = ReadRow(n);
+  StringTable texts;
+  texts.LoadDefaultTexts();
+  const TempFolder out;
+  const Outcome written =
+      WriteModbusMapPdf(out / "long.pdf", BuildModbusMap(tables, texts), {"Big", "BACnet/IP", "2026-01-02"}, texts);
+  ASSERT_TRUE(written.ok) << written.reason;
+  const int pages = PageCount(out / "long.pdf");
+  std::vector<std::string> captions;
+  for (int page = 1; page <= pages; ++page) {
+    const std::string number = std::to_string(page);
+    const CliRun text = RunProgram("pdftotext", {"-f", number, "-l", number, "-layout", out / "long.pdf", "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    if (!HoldsAPicture(text.out)) continue;
+    for (const char* caption : {"BACnet Read image: ", "BACnet Write image: "}) {
+      if (text.out.find(caption) != std::string::npos) captions.push_back(caption);
+    }
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"BACnet Read image: ", "BACnet Write image: "}));
 }
 
 }  // namespace
