@@ -143,7 +143,13 @@ BENCHMARK(BM_ModbusMapBuild)->Unit(benchmark::kMillisecond);
 void BM_ModbusMapBuildAndDraw(benchmark::State& state) {
   const AccessTables tables = FullTables();
   const StringTable texts;
-  QImage canvas(MapPictureSize(), QImage::Format_RGB32);
+  const ModbusMap first = BuildModbusMap(tables, texts);
+  // The taller of the two pictures: lines whose values share bytes are taller.
+  QSize size;
+  for (const auto& [entries, table] : {std::pair{&first.read, AccessTable::Read}, {&first.write, AccessTable::Write}}) {
+    size = size.expandedTo(MapPictureGeometry(LayOutImage(*entries, first.findings, table)).Size());
+  }
+  QImage canvas(size, QImage::Format_RGB32);
   for (auto _ : state) {
     const ModbusMap map = BuildModbusMap(tables, texts);
     for (const auto& [entries, table] : {std::pair{&map.read, AccessTable::Read}, {&map.write, AccessTable::Write}}) {

@@ -168,6 +168,21 @@ std::vector<MapEntry> MapTable(std::span<const Row> rows, int appBACnetType, Fin
 
 const char* FindingKindName(FindingKind kind) { return kFindingKindNames[static_cast<std::size_t>(kind)]; }
 
+std::vector<int> ClashingRows(std::span<const MapFinding> findings, AccessTable table, int row) {
+  std::vector<int> rows;
+  for (const MapFinding& finding : findings) {
+    if (finding.kind != FindingKind::Overlap || finding.table != table) continue;
+    if (std::ranges::find(finding.rows, row) == finding.rows.end()) continue;
+    for (int other : finding.rows) {
+      if (other != row) rows.push_back(other);
+    }
+  }
+  std::ranges::sort(rows);
+  const auto [end, last] = std::ranges::unique(rows);
+  rows.erase(end, last);
+  return rows;
+}
+
 ModbusMap BuildModbusMap(const AccessTables& tables, const StringTable& texts) {
   ModbusMap map;
   FindingWriter read(AccessTable::Read, texts, map.findings);

@@ -58,6 +58,10 @@ struct ModbusMap {
   std::vector<MapEntry> unplaced;
 };
 
+// The rows of the table whose values clash with the row's (share its bytes, or
+// its bit of a byte), in row order.
+std::vector<int> ClashingRows(std::span<const MapFinding> findings, AccessTable table, int row);
+
 // The map of the rows the converter uses: enabled rows before the table end.
 ModbusMap BuildModbusMap(const AccessTables& tables, const StringTable& texts);
 

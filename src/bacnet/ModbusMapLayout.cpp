@@ -35,21 +35,44 @@ std::vector<bool> RowsInOverlaps(std::span<const MapFinding> findings, AccessTab
   return rows;
 }
 
-// The one-byte values at each byte get lanes in the order they come.
-void SetLanes(std::vector<MapSpan>& spans, std::span<const MapEntry> entries) {
-  for (std::size_t i = 0; i < spans.size();) {
-    std::size_t end = i;
-    std::vector<std::size_t> oneByte;
-    while (end < spans.size() && entries[spans[end].entry].position == entries[spans[i].entry].position) {
-      if (entries[spans[end].entry].numByte == 1) oneByte.push_back(end);
-      ++end;
+// Each value takes the lowest lane that no earlier value sharing its bytes
+// holds; the values that share bytes, directly or through others, are a group
+// whose values all count the lanes the group takes.
+std::vector<int> LanesOf(std::span<const MapEntry> entries, std::vector<int>& groupLanes) {
+  std::vector<int> lanes(entries.size(), 0);
+  groupLanes.assign(entries.size(), 1);
+  std::vector<std::int64_t> laneEnds;  // one past the last byte of the last value in each lane
+  std::size_t groupStart = 0;
+  std::int64_t groupEnd = 0;
+  auto closeGroup = [&](std::size_t end) {
+    for (std::size_t i = groupStart; i < end; ++i) groupLanes[i] = int(laneEnds.size());
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const MapEntry& entry = entries[i];
+    if (i > 0 && entry.position >= groupEnd) {
+      closeGroup(i);
+      laneEnds.clear();
+      groupStart = i;
     }
-    for (std::size_t lane = 0; lane < oneByte.size(); ++lane) {
-      spans[oneByte[lane]].lane = int(lane);
-      spans[oneByte[lane]].lanes = int(oneByte.size());
+    const auto free = std::ranges::find_if(laneEnds, [&](std::int64_t end) { return end <= entry.position; });
+    lanes[i] = int(free - laneEnds.begin());
+    if (free == laneEnds.end()) {
+      laneEnds.push_back(entry.EndByte());
+    } else {
+      *free = entry.EndByte();
     }
-    i = end;
+    groupEnd = i == groupStart ? entry.EndByte() : std::max(groupEnd, entry.EndByte());
   }
+  closeGroup(entries.size());
+  return lanes;
+}
+
+// The piece of a value that carries its row number: the widest, the first of equals.
+void MarkLabelledPieces(std::span<MapSpan> pieces) {
+  if (pieces.empty()) return;
+  std::ranges::max_element(pieces, [](const MapSpan& a, const MapSpan& b) {
+    return a.run.columns < b.run.columns;
+  })->labelled = true;
 }
 
 std::vector<LineRun> ClashRuns(const std::array<ByteUse, kImageBytes>& use) {
@@ -82,15 +105,19 @@ std::vector<LineRun> LineRunsOf(std::int64_t first, std::int64_t end) {
 ImageLayout LayOutImage(std::span<const MapEntry> entries, std::span<const MapFinding> findings, AccessTable table) {
   ImageLayout layout;
   const std::vector<bool> overlapping = RowsInOverlaps(findings, table);
+  std::vector<int> groupLanes;
+  const std::vector<int> lanes = LanesOf(entries, groupLanes);
   auto use = std::make_unique<std::array<ByteUse, kImageBytes>>();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const MapEntry& entry = entries[i];
     const bool clash = std::size_t(entry.row) < overlapping.size() && overlapping[std::size_t(entry.row)];
-    bool first = true;
+    const std::size_t firstPiece = layout.spans.size();
     for (const LineRun& run : LineRunsOf(entry.position, entry.EndByte())) {
-      layout.spans.push_back({.entry = i, .run = run, .clash = clash, .first = first});
-      first = false;
+      layout.spans.push_back({.entry = i, .run = run, .lane = lanes[i], .lanes = groupLanes[i], .clash = clash});
+      int& lineLanes = layout.lineLanes[std::size_t(run.line)];
+      lineLanes = std::max(lineLanes, groupLanes[i]);
     }
+    MarkLabelledPieces(std::span(layout.spans).subspan(firstPiece));
     for (std::int64_t byte = ClipToImage(entry.position); byte < ClipToImage(entry.EndByte()); ++byte) {
       ByteUse& byteUse = (*use)[std::size_t(byte)];
       if (entry.numByte == 1) {
@@ -101,7 +128,8 @@ ImageLayout LayOutImage(std::span<const MapEntry> entries, std::span<const MapFi
       }
     }
   }
-  SetLanes(layout.spans, entries);
+  if (!entries.empty() && entries.front().position < kImageBytes)
+    layout.firstUsedRegister = entries.front().position / 2;
   layout.usedBytes = int(std::ranges::count_if(*use, &ByteUse::Used));
   layout.clashRuns = ClashRuns(*use);
   return layout;

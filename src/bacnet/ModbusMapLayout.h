@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,17 +33,28 @@ std::vector<LineRun> LineRunsOf(std::int64_t first, std::int64_t end);
 struct MapSpan {
   std::size_t entry = 0;  // in the image's entries
   LineRun run;
-  // One-byte values that share a byte by their start bits lie in lanes, one above the other.
+  // Values that share bytes (overlapping ones, and one-byte values apart by
+  // their start bits) lie in lanes, one above the other, so that none hides
+  // another; lanes is how many the values sharing bytes with this one take.
   int lane = 0;
   int lanes = 1;
-  bool clash = false;  // the row takes part in an overlap
-  bool first = false;  // the first piece, which carries the row number
+  bool clash = false;     // the row takes part in an overlap
+  bool labelled = false;  // the piece that carries the row number: the widest, the first of equals
 };
+
+constexpr std::array<int, kImageLines> OneLaneEach() {
+  std::array<int, kImageLines> lanes{};
+  lanes.fill(1);
+  return lanes;
+}
 
 struct ImageLayout {
   std::vector<MapSpan> spans;
   std::vector<LineRun> clashRuns;  // the bytes two rows clash on
   int usedBytes = 0;               // bytes of the image that some row takes
+  // How many lanes each line of the picture holds: the most any of its values share.
+  std::array<int, kImageLines> lineLanes = OneLaneEach();
+  std::optional<std::int64_t> firstUsedRegister;  // none when no row lies in the image
 };
 
 // How the entries of one table (in byte order) lie on the picture of its image;

@@ -1,6 +1,7 @@
 #include "bacnet/ModbusMapTexts.h"
 
 #include <array>
+#include <string_view>
 
 namespace rudoridavu {
 namespace {
@@ -21,6 +22,9 @@ constexpr std::array<Msg, 14> kFieldTitles = {Msg::MapColumnTable,    Msg::MapCo
                                               Msg::MapColumnObject,   Msg::MapColumnProperty,   Msg::MapColumnDataType,
                                               Msg::MapColumnMnemonic, Msg::MapColumnFlags};
 
+// What no file name holds on either system the program runs on.
+constexpr std::string_view kNotInFileNames = "/\\:*?\"<>|";
+
 // The read and write tab titles.
 constexpr int kImageNameSlots[] = {606, 607};
 
@@ -39,6 +43,19 @@ const std::string& MapFieldTitle(MapField field, const StringTable& texts) {
 
 const std::string& MapImageName(AccessTable table, const StringTable& texts) {
   return texts[kImageNameSlots[table == AccessTable::Read ? 0 : 1]];
+}
+
+std::string MapImageCaption(AccessTable table, int usedBytes, const StringTable& texts) {
+  return texts.Fill(Msg::MapImageCaption,
+                    {MapImageName(table, texts), std::to_string(usedBytes), std::to_string(kImageBytes)});
+}
+
+std::string MapExportFileName(const std::string& configuration, const StringTable& texts) {
+  std::string name = texts.Fill(Msg::MapExportFileName, {configuration});
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || kNotInFileNames.find(c) != std::string_view::npos) c = '_';
+  }
+  return name;
 }
 
 std::string MapFieldText(const MapEntry& entry, MapField field, const StringTable& texts) {
@@ -84,6 +101,13 @@ std::string FindingsText(std::span<const MapFinding> findings, std::size_t shown
   if (findings.size() > shown)
     text += '\n' + texts.Fill(Msg::MapMoreFindings, {std::to_string(findings.size() - shown)});
   return text;
+}
+
+std::string ClashesText(const std::vector<int>& rows, const StringTable& texts) {
+  if (rows.empty()) return {};
+  std::string list;
+  for (int row : rows) list += (list.empty() ? "" : ", ") + std::to_string(row);
+  return texts.Fill(rows.size() == 1 ? Msg::MapSpanClashesOne : Msg::MapSpanClashes, {list});
 }
 
 }  // namespace rudoridavu

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "bacnet/ModbusMapCsv.h"
+#include "bacnet/ModbusMapTexts.h"
 #include "bacnet/UModbusMapPdf.h"
 #include "comm/CommunicationParameters.h"
 #include "platform/AtomicFile.h"
@@ -44,8 +45,9 @@ std::string BACnetTypeName(int App_BACnet_Type) {
 
 void ExportModbusMap(QWidget* parent, const Workspace& workspace, const StringTable& texts, const ModbusMap& map,
                      int App_BACnet_Type) {
-  const QString start = QDir(ui::Q(workspace.ActiveProjectDir))
-                            .filePath(ui::Q(workspace.ActiveProjectName) + QStringLiteral(" Modbus map.csv"));
+  const QString start =
+      QDir(ui::Q(workspace.ActiveProjectDir))
+          .filePath(ui::Q(MapExportFileName(workspace.ActiveProjectName, texts)) + QStringLiteral(".csv"));
   int selectedFilter = 0;
   QString path = ui::ChooseSaveFile(parent, ui::Q(texts[Msg::MapExportButton]), start,
                                     ui::Q(texts[Msg::MapExportFilters]), &selectedFilter);

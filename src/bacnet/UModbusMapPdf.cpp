@@ -25,6 +25,7 @@ constexpr double kRowHeight = 11;
 constexpr double kCellPadding = 2;
 constexpr double kPictureMaxHeight = 520;
 constexpr double kGap = 10;
+constexpr double kCaptionHeight = 16;
 
 // The columns that give up width when the table is wider than the page; the
 // last of them takes what is left over on a narrower one.
@@ -96,7 +97,7 @@ class MapDocument {
       TableRow(entry, std::size_t(entry.row) < marked.size() && marked[std::size_t(entry.row)]);
     }
     y_ += kGap;
-    Picture(entries, LayOutImage(entries, findings, table));
+    Picture(table, entries, LayOutImage(entries, findings, table));
   }
 
   void Findings(const std::vector<MapFinding>& findings) {
@@ -198,10 +199,12 @@ class MapDocument {
     Cells(cells, marked ? kFindingFill : QColor());
   }
 
-  void Picture(const std::vector<MapEntry>& entries, const ImageLayout& layout) {
-    const QSizeF natural = MapPictureSize();
+  // The picture under its caption, which says whose image it is on whatever page it lands.
+  void Picture(AccessTable table, const std::vector<MapEntry>& entries, const ImageLayout& layout) {
+    const QSizeF natural = MapPictureGeometry(layout).Size();
     const double scale = std::min(width_ / natural.width(), kPictureMaxHeight / natural.height());
-    if (y_ + natural.height() * scale > bottom_) NewPage();
+    if (y_ + kCaptionHeight + natural.height() * scale > bottom_) NewPage();
+    Text(MapImageCaption(table, layout.usedBytes, texts_), DocumentFont(10, true), kCaptionHeight);
     painter_.save();
     painter_.translate(kMargin, y_);
     painter_.scale(scale, scale);

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
 #include <span>
@@ -94,22 +97,22 @@ class MapListModel : public QAbstractTableModel {
 
 TModbusMapView::TModbusMapView(const StringTable& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
   setObjectName(QStringLiteral("TModbusMapView"));
-  ReadCaption = new QLabel(this);
-  WriteCaption = new QLabel(this);
-  ReadPicture = new TModbusMapPicture(texts_, this);
+  ReadCaption = new QLabel;
+  WriteCaption = new QLabel;
+  ReadPicture = new TModbusMapPicture(texts_);
   ReadPicture->setObjectName(QStringLiteral("ReadPicture"));
-  WritePicture = new TModbusMapPicture(texts_, this);
+  WritePicture = new TModbusMapPicture(texts_);
   WritePicture->setObjectName(QStringLiteral("WritePicture"));
+  ReadScroll = new QScrollArea;
+  WriteScroll = new QScrollArea;
 
-  auto* pictures = new QWidget;
-  auto* picturesLayout = new QVBoxLayout(pictures);
-  for (QWidget* part : std::initializer_list<QWidget*>{ReadCaption, ReadPicture, WriteCaption, WritePicture}) {
-    picturesLayout->addWidget(part);
-  }
-  picturesLayout->addStretch();
-  auto* scroll = new QScrollArea;
-  scroll->setWidget(pictures);
-  scroll->setMinimumWidth(MapPictureSize().width() + 40);
+  // One image at a time: side by side, the two pictures would leave the list
+  // no room at the window's opening width.
+  Images = new QTabWidget;
+  Images->setObjectName(QStringLiteral("Images"));
+  Images->setDocumentMode(true);
+  Images->addTab(ImagePage(ReadCaption, ReadScroll, ReadPicture), QString());
+  Images->addTab(ImagePage(WriteCaption, WriteScroll, WritePicture), QString());
 
   Findings = new QListWidget;
   Findings->setObjectName(QStringLiteral("Findings"));
@@ -133,7 +136,7 @@ TModbusMapView::TModbusMapView(const StringTable& texts, QWidget* parent) : QWid
   sideLayout->addWidget(List, 1);
 
   auto* splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(scroll);
+  splitter->addWidget(Images);
   splitter->addWidget(side);
   splitter->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
@@ -152,18 +155,67 @@ TModbusMapView::TModbusMapView(const StringTable& texts, QWidget* parent) : QWid
     const MapFinding& finding = map_.findings[std::size_t(Findings->row(item))];
     if (!finding.rows.empty()) emit rowActivated(finding.table, finding.rows.front());
   });
+  connect(Images, &QTabWidget::currentChanged, this, &TModbusMapView::ScrollShownImage);
   SetMap({});
+}
+
+QWidget* TModbusMapView::ImagePage(QLabel* caption, QScrollArea* scroll, TModbusMapPicture* picture) {
+  scroll->setWidget(picture);
+  scroll->setMinimumWidth(picture->width() + scroll->verticalScrollBar()->sizeHint().width() +
+                          2 * scroll->frameWidth());
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 4, 0, 0);
+  layout->addWidget(caption);
+  layout->addWidget(scroll, 1);
+  return page;
 }
 
 void TModbusMapView::SetMap(ModbusMap map) {
   map_ = std::move(map);
   layouts_[kReadImage] = LayOutImage(map_.read, map_.findings, AccessTable::Read);
   layouts_[kWriteImage] = LayOutImage(map_.write, map_.findings, AccessTable::Write);
-  ReadPicture->SetImage(map_.read, &layouts_[kReadImage]);
-  WritePicture->SetImage(map_.write, &layouts_[kWriteImage]);
+  ReadPicture->SetImage(map_.read, &layouts_[kReadImage], map_.findings);
+  WritePicture->SetImage(map_.write, &layouts_[kWriteImage], map_.findings);
   model_->SetMap(map_);
   ShowCaptions();
   ShowFindings();
+  // The editor sets the map as its tab opens; a map set while hidden may be of a former showing.
+  if (openAfresh_ && isVisible()) OpenAtFirstUse();
+  ScrollShownImage();
+}
+
+void TModbusMapView::OpenAtFirstUse() {
+  openAfresh_ = false;
+  scrollToFirstUse_ = {true, true};
+  const bool onlyWriteRows = map_.read.empty() && !map_.write.empty();
+  Images->setCurrentIndex(onlyWriteRows ? kWriteImage : kReadImage);
+}
+
+void TModbusMapView::ScrollShownImage() {
+  const int image = Images->currentIndex();
+  QScrollArea* scroll = image == kReadImage ? ReadScroll : WriteScroll;
+  // A picture's scroll range is known only once it is shown.
+  if (image < 0 || !scrollToFirstUse_[std::size_t(image)] || !scroll->isVisible()) return;
+  scrollToFirstUse_[std::size_t(image)] = false;
+  const TModbusMapPicture* picture = image == kReadImage ? ReadPicture : WritePicture;
+  scroll->verticalScrollBar()->setValue(picture->FirstUsedTop().value_or(0));
+}
+
+void TModbusMapView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (watchedWindow_ != window()) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window();
+    watchedWindow_->installEventFilter(this);
+  }
+  ScrollShownImage();
+}
+
+bool TModbusMapView::eventFilter(QObject* watched, QEvent* event) {
+  // A window minimised and restored is not shown anew.
+  if (watched == watchedWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) openAfresh_ = true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void TModbusMapView::SizeListColumns() {
@@ -185,6 +237,8 @@ void TModbusMapView::SizeListColumns() {
 }
 
 void TModbusMapView::Set_Lang() {
+  Images->setTabText(kReadImage, ui::Q(MapImageName(AccessTable::Read, texts_)));
+  Images->setTabText(kWriteImage, ui::Q(MapImageName(AccessTable::Write, texts_)));
   ShowCaptions();
   model_->Relabel();
   SizeListColumns();
@@ -193,13 +247,8 @@ void TModbusMapView::Set_Lang() {
 }
 
 void TModbusMapView::ShowCaptions() {
-  const std::string bytes = std::to_string(kImageBytes);
-  ReadCaption->setText(
-      ui::Q(texts_.Fill(Msg::MapImageCaption, {MapImageName(AccessTable::Read, texts_),
-                                               std::to_string(layouts_[kReadImage].usedBytes), bytes})));
-  WriteCaption->setText(
-      ui::Q(texts_.Fill(Msg::MapImageCaption, {MapImageName(AccessTable::Write, texts_),
-                                               std::to_string(layouts_[kWriteImage].usedBytes), bytes})));
+  ReadCaption->setText(ui::Q(MapImageCaption(AccessTable::Read, layouts_[kReadImage].usedBytes, texts_)));
+  WriteCaption->setText(ui::Q(MapImageCaption(AccessTable::Write, layouts_[kWriteImage].usedBytes, texts_)));
 }
 
 void TModbusMapView::ShowFindings() {

@@ -172,6 +172,9 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
      "Nothing was pasted: the %1 rows from row %2 go past the last row of the table, %3."},
     {Msg::PasteColumnsPastEnd, "MSG_PASTE_COLUMNS_PAST_END",
      "Nothing was pasted: the %1 columns from column \"%2\" go past the last column of the table, \"%3\"."},
+    {Msg::MapSpanClashesOne, "MSG_MAP_SPAN_CLASHES_ONE", "Clashes with row %1"},
+    {Msg::MapSpanClashes, "MSG_MAP_SPAN_CLASHES", "Clashes with rows %1"},
+    {Msg::MapExportFileName, "MSG_MAP_EXPORT_FILE_NAME", "%1 Modbus map"},
 }};
 
 constexpr bool InMsgOrder() {

@@ -135,6 +135,9 @@ enum class Msg {
   CellTakesNoLineBreak,
   PasteRowsPastEnd,
   PasteColumnsPastEnd,
+  MapSpanClashesOne,
+  MapSpanClashes,
+  MapExportFileName,
   kCount
 };
 

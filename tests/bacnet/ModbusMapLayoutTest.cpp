@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "bacnet/ModbusMapLayout.h"
@@ -56,6 +58,65 @@ TEST(ModbusMapLayout, MarksTheRowsOfOverlapsAndTheBytesTheyClashOn) {
   EXPECT_EQ(layout.usedBytes, 8);
 }
 
+// Values that share bytes lie one above the other, each in the lowest lane
+// free over its bytes; a line is as tall as the most lanes of its values.
+TEST(ModbusMapLayout, ValuesThatShareBytesTakeLanesSoThatNoneHidesAnother) {
+  struct Case {
+    const char* name;
+    std::vector<MapEntry> entries;               // in byte order
+    std::vector<std::pair<int, int>> lanes;      // lane and lanes of each value's first piece
+    std::vector<std::pair<int, int>> lineLanes;  // lines that hold more than one lane
+  };
+  const Case cases[] = {
+      {"apart", {Entry(1, 0, 4), Entry(2, 4, 4)}, {{0, 1}, {0, 1}}, {}},
+      {"overlap", {Entry(1, 0, 4), Entry(2, 2, 4), Entry(3, 8, 2)}, {{0, 2}, {1, 2}, {0, 1}}, {{0, 2}}},
+      {"a lane is free again after its value",
+       {Entry(1, 0, 4), Entry(2, 2, 4), Entry(3, 4, 4)},
+       {{0, 2}, {1, 2}, {0, 2}},
+       {{0, 2}}},
+      {"one value over three",
+       {Entry(1, 0, 12), Entry(2, 0, 2), Entry(3, 4, 2), Entry(4, 4, 2)},
+       {{0, 3}, {1, 3}, {1, 3}, {2, 3}},
+       {{0, 3}}},
+      {"nine at one place",
+       {Entry(1, 100, 4), Entry(2, 100, 4), Entry(3, 100, 4), Entry(4, 100, 4), Entry(5, 100, 4), Entry(6, 100, 4),
+        Entry(7, 100, 4), Entry(8, 100, 4), Entry(9, 100, 4)},
+       {{0, 9}, {1, 9}, {2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}, {7, 9}, {8, 9}},
+       {{3, 9}}},
+      {"across a line end", {Entry(1, 28, 8), Entry(2, 32, 2)}, {{0, 2}, {1, 2}}, {{0, 2}, {1, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImageLayout layout = LayOutImage(c.entries, {}, AccessTable::Read);
+    std::vector<std::pair<int, int>> lanes;
+    std::size_t last = c.entries.size();
+    for (const MapSpan& span : layout.spans) {
+      if (span.entry != last) lanes.emplace_back(span.lane, span.lanes);
+      last = span.entry;
+    }
+    EXPECT_EQ(lanes, c.lanes);
+    std::vector<std::pair<int, int>> lineLanes;
+    for (int line = 0; line < kImageLines; ++line) {
+      if (layout.lineLanes[std::size_t(line)] != 1) lineLanes.emplace_back(line, layout.lineLanes[std::size_t(line)]);
+    }
+    EXPECT_EQ(lineLanes, c.lineLanes);
+  }
+}
+
+TEST(ModbusMapLayout, TheFirstUsedRegisterIsThatOfTheFirstValueInTheImage) {
+  struct Case {
+    std::vector<MapEntry> entries;
+    std::optional<std::int64_t> first;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},          {{Entry(1, 1000, 4), Entry(2, 1200, 2)}, 500}, {{Entry(1, 3, 1)}, 1},
+      {{Entry(1, 2046, 4)}, 1023}, {{Entry(1, 2048, 4)}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LayOutImage(c.entries, {}, AccessTable::Read).firstUsedRegister, c.first);
+  }
+}
+
 TEST(ModbusMapLayout, OneByteValuesShareAByteInLanesAndClashOnlyOnOneBit) {
   const std::vector<MapEntry> entries = {Entry(1, 6, 1, 0), Entry(2, 6, 1, 3), Entry(3, 6, 1, 3), Entry(4, 7, 1)};
   const ImageLayout layout = LayOutImage(entries, {}, AccessTable::Read);
@@ -72,15 +133,18 @@ TEST(ModbusMapLayout, OneByteValuesShareAByteInLanesAndClashOnlyOnOneBit) {
   EXPECT_TRUE(LayOutImage(apart, {}, AccessTable::Read).clashRuns.empty());
 }
 
-TEST(ModbusMapLayout, AValueAcrossLinesIsLabelledOnceAndAValuePastTheEndIsCut) {
-  const std::vector<MapEntry> entries = {Entry(5, 28, 8), Entry(6, 2044, 8)};
+TEST(ModbusMapLayout, AValueAcrossLinesIsLabelledOnceOnItsWidestPieceAndAValuePastTheEndIsCut) {
+  const std::vector<MapEntry> entries = {Entry(5, 28, 8), Entry(6, 62, 8), Entry(7, 2044, 8)};
   const ImageLayout layout = LayOutImage(entries, {}, AccessTable::Write);
-  ASSERT_EQ(layout.spans.size(), 3u);
-  EXPECT_TRUE(layout.spans[0].first);
-  EXPECT_FALSE(layout.spans[1].first);
+  ASSERT_EQ(layout.spans.size(), 5u);
+  EXPECT_TRUE(layout.spans[0].labelled) << "the first of two equal pieces";
+  EXPECT_FALSE(layout.spans[1].labelled);
   EXPECT_EQ(layout.spans[1].run, (LineRun{1, 0, 4}));
-  EXPECT_EQ(layout.spans[2].run, (LineRun{kImageLines - 1, 28, 4}));
-  EXPECT_EQ(layout.usedBytes, 12);
+  EXPECT_FALSE(layout.spans[2].labelled) << "two bytes at the end of a line";
+  EXPECT_TRUE(layout.spans[3].labelled) << "the six bytes on the next line";
+  EXPECT_EQ(layout.spans[4].run, (LineRun{kImageLines - 1, 28, 4}));
+  EXPECT_TRUE(layout.spans[4].labelled);
+  EXPECT_EQ(layout.usedBytes, 20);
 }
 
 TEST(ModbusMapFindingsText, ListsTheFirstFindingsAndCountsTheRest) {
@@ -91,6 +155,34 @@ TEST(ModbusMapFindingsText, ListsTheFirstFindingsAndCountsTheRest) {
   EXPECT_EQ(FindingsText(std::span(findings).first(2), 6, texts), "F1\nF2");
   EXPECT_EQ(FindingsText(std::span(findings).first(6), 6, texts), "F1\nF2\nF3\nF4\nF5\nF6");
   EXPECT_EQ(FindingsText(findings, 6, texts), "F1\nF2\nF3\nF4\nF5\nF6\n... and 2 more.");
+}
+
+TEST(ModbusMapTexts, ClashesNameOneRowOrMany) {
+  const StringTable texts;
+  EXPECT_EQ(ClashesText({}, texts), "");
+  EXPECT_EQ(ClashesText({7}, texts), "Clashes with row 7");
+  EXPECT_EQ(ClashesText({1, 7, 12}, texts), "Clashes with rows 1, 7, 12");
+}
+
+// The proposed name follows the language; whatever a translation brings, it stays a name a file can have.
+TEST(ModbusMapTexts, TheExportsFileNameIsInTheLanguageAndAlwaysAFileName) {
+  struct Case {
+    const char* translation;  // none: English
+    const char* configuration;
+    const char* name;
+  };
+  const Case cases[] = {
+      {nullptr, "Plant", "Plant Modbus map"},
+      {"%1 Modbus-Map", "Halle 3", "Halle 3 Modbus-Map"},
+      {"Map: %1 / \"%1\" <*?|\\>", "A", "Map_ A _ _A_ ______"},
+      {"%1\tmap\n", "B", "B_map_"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringTable texts;
+    if (c.translation) texts.Set(Msg::MapExportFileName, c.translation);
+    EXPECT_EQ(MapExportFileName(c.configuration, texts), c.name);
+  }
 }
 
 }  // namespace

@@ -132,5 +132,28 @@ TEST(ModbusMapWriteTable, FindsItsOwnClashesAndNamesItsRows) {
   EXPECT_EQ(map.findings[1].message, "Rows 1 and 2 of the write table share bytes 102 to 103.");
 }
 
+// A row's hover names the rows it clashes with: those of the overlaps that
+// name it in its own table, once each, whatever else is wrong with them.
+TEST(ModbusMapClashingRows, AreTheOtherRowsOfItsOverlapsInItsTable) {
+  const std::vector<MapFinding> findings = {
+      {FindingKind::Overlap, AccessTable::Read, {2, 7}, ""},  {FindingKind::Overlap, AccessTable::Read, {1, 2}, ""},
+      {FindingKind::Overlap, AccessTable::Read, {2, 7}, ""},  {FindingKind::OddStart, AccessTable::Read, {2}, ""},
+      {FindingKind::Overlap, AccessTable::Write, {2, 3}, ""}, {FindingKind::SizeMismatch, AccessTable::Read, {9}, ""},
+  };
+  struct Case {
+    AccessTable table;
+    int row;
+    std::vector<int> clashing;
+  };
+  const Case cases[] = {
+      {AccessTable::Read, 2, {1, 7}}, {AccessTable::Read, 7, {2}},  {AccessTable::Read, 9, {}},
+      {AccessTable::Read, 3, {}},     {AccessTable::Write, 2, {3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.table == AccessTable::Read ? "read " : "write ") << c.row);
+    EXPECT_EQ(ClashingRows(findings, c.table, c.row), c.clashing);
+  }
+}
+
 }  // namespace
 }  // namespace rudoridavu

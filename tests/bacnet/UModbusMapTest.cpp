@@ -1,20 +1,26 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 #include "bacnet/AccessEditorFixture.h"
 #include "bacnet/ModbusMap.h"
 #include "bacnet/UModbusMapPdf.h"
 #include "bacnet/UModbusMapPicture.h"
 #include "bacnet/UModbusMapView.h"
+#include "i18n/LanguageFile.h"
 #include "ui/UiStyle.h"
 
 namespace rudoridavu {
@@ -30,6 +36,27 @@ int PageCount(const std::string& pdf) {
   const CliRun info = RunProgram("pdfinfo", {pdf});
   const std::size_t at = info.out.find("Pages:");
   return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
+}
+
+// Whether a page's text holds an image's picture: its left column numbers the
+// lines by their first register, 0 to 1008, 16 to a line.
+bool HoldsAPicture(const std::string& pageText) {
+  std::istringstream lines(pageText);
+  int expected = 0;
+  for (std::string line; std::getline(lines, line) && expected <= 1008;) {
+    std::istringstream words(line);
+    std::string first;
+    if (words >> first && first == std::to_string(expected)) expected += 16;
+  }
+  return expected > 1008;
+}
+
+// A read row of the given place; a row that is not enabled keeps its place in the table, off the map.
+BACnet_Read_Row Placed(int n, const char* position, const char* numByte, const char* startBit = "0",
+                       const char* enable = "Y") {
+  using R = BACnet_Read_Row;
+  return RowWith(ReadRow(n),
+                 {{&R::Position, position}, {&R::NumByte, numByte}, {&R::StartBit, startBit}, {&R::Enable, enable}});
 }
 
 // Three read rows four bytes apart and one write row; the test moves rows onto each other.
@@ -65,6 +92,32 @@ class ModbusMapInEditor : public AccessEditor {
       }
     }
     return -1;
+  }
+  void ShowImage(int image) {
+    QTabBar* tabs = window->MapView->Images->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(image).center());
+  }
+  // True when the user sees the row's value in its picture's scroll area.
+  bool RowInView(QScrollArea* scroll, TModbusMapPicture* picture, int row) {
+    const std::optional<QPoint> centre = picture->RowCentre(row);
+    return centre && picture->isVisible() &&
+           scroll->viewport()->rect().contains(picture->mapTo(scroll->viewport(), *centre));
+  }
+  QString TipOver(TModbusMapPicture* picture, int row) {
+    const std::optional<QPoint> centre = picture->RowCentre(row);
+    if (!centre) return {};
+    QHelpEvent hover(QEvent::ToolTip, *centre, picture->mapToGlobal(*centre));
+    QApplication::sendEvent(picture, &hover);
+    return QToolTip::text();
+  }
+  // Turns the mouse wheel up over the picture until it shows the first line.
+  void WheelToTheTop(QScrollArea* scroll) {
+    const QPointF at = scroll->viewport()->rect().center();
+    for (int notch = 0; notch < 100 && scroll->verticalScrollBar()->value() > 0; ++notch) {
+      QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(scroll->viewport(), &wheel);
+    }
   }
   void ExpectRowShown(ui::TableGrid* grid, int row) {
     EXPECT_EQ(window->PC_BACnet->currentWidget(), grid);
@@ -185,6 +238,127 @@ TEST_F(ModbusMapInEditor, ManyFindingsAreListedShortAndTheWriteTableNamesItsRows
   ExpectRowShown(window->ACG2, 0);
 }
 
+// Values that share bytes lie one above the other on the picture: each row's
+// number stands whole on its own span, none over another, in smaller type (or
+// narrower) only where a one-byte value is too narrow for it.
+TEST_F(ModbusMapInEditor, ValuesThatShareBytesEachShowTheirRowNumber) {
+  struct Case {
+    const char* name;
+    std::vector<BACnet_Read_Row> rows;  // from row 1
+    std::vector<int> numbered;          // the rows the picture shows
+  };
+  std::vector<BACnet_Read_Row> nineAtOnePlace;
+  for (int n = 1; n <= 9; ++n) nineAtOnePlace.push_back(Placed(n, "100", "4"));
+  std::vector<BACnet_Read_Row> narrow;
+  for (int n = 1; n <= 119; ++n) narrow.push_back(Placed(n, "0", "4", "0", "N"));
+  const std::pair<int, const char*> oneByteAtByte6[] = {{120, "0"}, {121, "3"}, {122, "3"}};
+  for (const auto& [n, startBit] : oneByteAtByte6) narrow.push_back(Placed(n, "6", "1", startBit));
+  narrow.push_back(Placed(123, "7", "1"));
+  narrow.push_back(Placed(124, "6", "2"));
+  const Case cases[] = {
+      {"overlap", {Placed(1, "0", "4"), Placed(2, "2", "4"), Placed(3, "8", "4")}, {1, 2, 3}},
+      {"one value over two", {Placed(1, "0", "8"), Placed(2, "0", "2"), Placed(3, "4", "4")}, {1, 2, 3}},
+      {"nine at one place", nineAtOnePlace, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"one-byte values", narrow, {120, 121, 122, 123, 124}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tables = AccessTables();
+    std::ranges::copy(c.rows, tables.read.begin());
+    Save(tables);
+    Show();
+    ShowMapTab();
+    TModbusMapPicture* picture = window->MapView->ReadPicture;
+    std::vector<int> numbered;
+    for (const MapLabel& label : picture->Labels()) {
+      SCOPED_TRACE(label.row);
+      numbered.push_back(label.row);
+      EXPECT_EQ(label.text, QString::number(label.row));
+      EXPECT_EQ(picture->RowAt(label.box.center().toPoint()), label.row) << "the number stands on its own span";
+      EXPECT_LE(QFontMetricsF(label.font).horizontalAdvance(label.text) * label.squeeze, label.box.width());
+      EXPECT_GE(label.squeeze, 0.6) << "still readable";
+      for (const MapLabel& other : picture->Labels()) {
+        if (&other == &label) continue;
+        EXPECT_FALSE(other.box.intersects(label.box)) << "row " << other.row;
+      }
+    }
+    std::ranges::sort(numbered);
+    EXPECT_EQ(numbered, c.numbered);
+    window->hide();
+  }
+}
+
+TEST_F(ModbusMapInEditor, HoveringASpanNamesTheRowsItClashesWith) {
+  tables.read[0] = Placed(1, "0", "4");
+  tables.read[1] = Placed(2, "2", "4");
+  tables.read[2] = Placed(3, "4", "4");
+  tables.read[3] = Placed(4, "12", "4");
+  Save(tables);
+  Show();
+  ShowMapTab();
+  const std::pair<int, QString> cases[] = {
+      {1, "\nClashes with row 2"}, {2, "\nClashes with rows 1, 3"}, {3, "\nClashes with row 2"}, {4, "\nrow 4"}};
+  for (const auto& [row, ending] : cases) {
+    const QString tip = TipOver(window->MapView->ReadPicture, row);
+    EXPECT_TRUE(tip.startsWith(QString("Row %1 of the read table").arg(row))) << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith(ending)) << tip.toStdString();
+  }
+}
+
+// Rows from register 500 on: the picture opens there, in a view at least half
+// the tab's height, and keeps the user's place until the window closes.
+TEST_F(ModbusMapInEditor, PictureOpensAtTheFirstUsedRegisterAndKeepsTheUsersPlaceWhileOpen) {
+  for (int n = 1; n <= 3; ++n) tables.read[std::size_t(n - 1)] = Placed(n, std::to_string(996 + 4 * n).c_str(), "4");
+  Save(tables);
+  Show();
+  ShowMapTab();
+  TModbusMapView* view = window->MapView;
+  EXPECT_TRUE(RowInView(view->ReadScroll, view->ReadPicture, 1)) << view->ReadScroll->verticalScrollBar()->value();
+  EXPECT_GE(view->ReadPicture->visibleRegion().boundingRect().height(), view->height() / 2);
+
+  WheelToTheTop(view->ReadScroll);
+  ASSERT_EQ(view->ReadScroll->verticalScrollBar()->value(), 0);
+  window->PC_BACnet->setCurrentIndex(0);
+  Type(window->ACG1, 2, kMnemonic, "moved on");
+  ShowMapTab();
+  EXPECT_EQ(view->ReadScroll->verticalScrollBar()->value(), 0) << "the user's place while the window is open";
+
+  answerYes = true;
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_FALSE(window->isVisible());
+  Show();
+  ShowMapTab();
+  EXPECT_TRUE(RowInView(view->ReadScroll, view->ReadPicture, 1)) << "a new showing opens afresh";
+}
+
+TEST_F(ModbusMapInEditor, TheWriteImageIsOneClickAwayAndOpensAtItsFirstUsedRegister) {
+  tables.write[0] = RowWith(WriteRow(1), {{&BACnet_Write_Row::Position, "1800"}});
+  Save(tables);
+  Show();
+  ShowMapTab();
+  TModbusMapView* view = window->MapView;
+  EXPECT_EQ(view->Images->tabText(0), "BACnet Read");
+  EXPECT_EQ(view->Images->tabText(1), "BACnet Write");
+  EXPECT_TRUE(RowInView(view->ReadScroll, view->ReadPicture, 1));
+  EXPECT_FALSE(view->WritePicture->isVisible());
+
+  ShowImage(1);
+  EXPECT_FALSE(view->ReadPicture->isVisible());
+  EXPECT_EQ(view->WriteCaption->text(), "BACnet Write image: 4 of 2048 bytes used");
+  ASSERT_TRUE(RowInView(view->WriteScroll, view->WritePicture, 1));
+  QTest::mouseDClick(view->WritePicture, Qt::LeftButton, {}, *view->WritePicture->RowCentre(1));
+  ExpectRowShown(window->ACG2, 0);
+}
+
+TEST_F(ModbusMapInEditor, AMapOfWriteRowsOnlyOpensOnTheWriteImage) {
+  tables.read = AccessTables().read;
+  Save(tables);
+  Show();
+  ShowMapTab();
+  EXPECT_EQ(window->MapView->Images->currentIndex(), 1);
+  EXPECT_TRUE(RowInView(window->MapView->WriteScroll, window->MapView->WritePicture, 1));
+}
+
 // "Export map..." with the file the test names in place of the user's choice.
 class ModbusMapExport : public ModbusMapInEditor {
  protected:
@@ -275,6 +449,23 @@ TEST_F(ModbusMapExport, PdfHasAPageForEachImageWithItsRowsAndTheFindings) {
   }
 }
 
+TEST_F(ModbusMapExport, TheProposedFileNameIsInTheLanguageInEffect) {
+  const std::pair<const char*, const char*> languages[] = {
+      {"English", "Plant Modbus map.csv"}, {"Deutsch", "Plant Modbus-Map.csv"}, {"Italiano", "Plant Mappa Modbus.csv"}};
+  for (const auto& [language, name] : languages) {
+    SCOPED_TRACE(language);
+    std::string error;
+    ASSERT_TRUE(
+        LoadLanguageFile(texts, std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/LANGUAGE/" + language + ".lng", error))
+        << error;
+    window->Set_Lang();
+    Show();
+    ExportTo(out / "map.csv");
+    EXPECT_EQ(dialogStart, ui::Q(workspace.ActiveProjectDir + "/" + name));
+    window->hide();
+  }
+}
+
 TEST_F(ModbusMapExport, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
   Show();
   std::filesystem::create_directory(out / "taken.pdf");
@@ -308,6 +499,31 @@ TEST(ModbusMapPdf, ALongTableGoesOnOverPagesEachWithItsHeader) {
   EXPECT_NE(second.out.find("Registers"), std::string::npos) << second.out;
   EXPECT_NE(second.out.find("Page 2 of " + total), std::string::npos) << second.out;
   EXPECT_EQ(second.out.find("Modbus map of Big"), std::string::npos) << "the title block is on the first page only";
+}
+
+// Whatever page an image's picture lands on, its caption above it says whose
+// image it is: here the read table's rows fill the pages before its picture.
+TEST(ModbusMapPdf, EachPicturePageCarriesItsImagesCaption) {
+  AccessTables tables;
+  for (int n = 1; n <= 200; ++n) tables.read[std::size_t(n - 1)] = ReadRow(n);
+  StringTable texts;
+  texts.LoadDefaultTexts();
+  const TempFolder out;
+  const Outcome written =
+      WriteModbusMapPdf(out / "long.pdf", BuildModbusMap(tables, texts), {"Big", "BACnet/IP", "2026-01-02"}, texts);
+  ASSERT_TRUE(written.ok) << written.reason;
+  const int pages = PageCount(out / "long.pdf");
+  std::vector<std::string> captions;
+  for (int page = 1; page <= pages; ++page) {
+    const std::string number = std::to_string(page);
+    const CliRun text = RunProgram("pdftotext", {"-f", number, "-l", number, "-layout", out / "long.pdf", "-"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    if (!HoldsAPicture(text.out)) continue;
+    for (const char* caption : {"BACnet Read image: ", "BACnet Write image: "}) {
+      if (text.out.find(caption) != std::string::npos) captions.push_back(caption);
+    }
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"BACnet Read image: ", "BACnet Write image: "}));
 }
 
 }  // namespace
