@@ -161,6 +161,13 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::CheckSameAsEnglishTitle, "MSG_CHECK_SAME_AS_ENGLISH_TITLE",
      "%1: texts the same as in English (not counted above: names and numbers may rightly stay so)"},
     {Msg::CheckSameAsEnglish, "MSG_CHECK_SAME_AS_ENGLISH", "same as the English \"%1\""},
+    {Msg::UpdateToolLeftRunning, "MSG_UPDATE_TOOL_LEFT_RUNNING",
+     "The update tool %1 is still running after %2 seconds and is left running. Its result is not known yet: check "
+     "the device when the tool has finished."},
+    {Msg::UpdateToolSucceeded, "MSG_UPDATE_TOOL_SUCCEEDED", "The update tool has finished without an error."},
+    {Msg::UpdateToolBusyNoCompile, "MSG_UPDATE_TOOL_BUSY_NO_COMPILE",
+     "The update tool %1 started before is still running and reads the bank files. Nothing was compiled: wait until "
+     "it has finished, then use Update Device again."},
 }};
 
 constexpr bool InMsgOrder() {

@@ -127,6 +127,9 @@ enum class Msg {
   BankFilesNotFiles,
   CheckSameAsEnglishTitle,
   CheckSameAsEnglish,
+  UpdateToolLeftRunning,
+  UpdateToolSucceeded,
+  UpdateToolBusyNoCompile,
   kCount
 };
 

@@ -277,8 +277,22 @@ void TFBootTCP::Btn_ExecuteClick() {
   }
   if (!launcher_.start) return;
   const std::string tool = UpdateToolPath(workspace_.AppDir);
-  const Outcome run = UpdateToolRun(texts_, tool, launcher_.start(tool, {}, kProgramShown));
-  if (!run.ok) ui::ShowError(this, Q(run.reason));
+  ShowUpdateToolVerdict(UpdateToolRunVerdict(texts_, tool, launcher_.start(tool, {}, kProgramShown)));
+}
+
+// "Done" and "gave up waiting" never look alike: each end of the run has its own message.
+void TFBootTCP::ShowUpdateToolVerdict(const UpdateToolVerdict& verdict) {
+  switch (verdict.end) {
+    case UpdateToolEnd::Failed:
+      ui::ShowError(this, Q(verdict.text));
+      return;
+    case UpdateToolEnd::LeftRunning:
+      ui::ShowWarning(this, Q(verdict.text));
+      return;
+    case UpdateToolEnd::Succeeded:
+      ui::ShowInformation(this, Q(verdict.text));
+      return;
+  }
 }
 
 std::string TFBootTCP::ExecuteRefusal(const UpdateJob& job) {
