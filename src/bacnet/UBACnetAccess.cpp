@@ -15,6 +15,7 @@
 #include "bacnet/EdePlacement.h"
 #include "bacnet/ModbusMap.h"
 #include "bacnet/ModbusMapTexts.h"
+#include "bacnet/TableEndQuestion.h"
 #include "bacnet/UAccessGrids.h"
 #include "bacnet/UImportEDEFile.h"
 #include "bacnet/UModbusMapExport.h"
@@ -274,20 +275,20 @@ bool TFBACnetAccess::Controllo_dati() {
 
 bool TFBACnetAccess::MayDropRowsPastTableEnd() {
   const int type = Tables.App_BACnet_Type;
-  return MayDropRows(ACG1, RowsPastTableEnd(std::span<const BACnet_Read_Row>(Tables.read), type), Msg::ReadTableName) &&
-         MayDropRows(ACG2, RowsPastTableEnd(std::span<const BACnet_Write_Row>(Tables.write), type),
-                     Msg::WriteTableName);
+  const std::span<const BACnet_Read_Row> read(Tables.read);
+  const std::span<const BACnet_Write_Row> write(Tables.write);
+  return MayDropRows(AccessTable::Read, RowsPastTableEnd(read, type), TableEnd(read, type)) &&
+         MayDropRows(AccessTable::Write, RowsPastTableEnd(write, type), TableEnd(write, type));
 }
 
-bool TFBACnetAccess::MayDropRows(ui::TableGrid* grid, std::optional<RowSpan> past, Msg tableName) {
+bool TFBACnetAccess::MayDropRows(AccessTable table, std::optional<RowSpan> past, std::size_t tableEnd) {
   if (!past) return true;
-  const std::string& table = texts_[tableName];
-  const std::string first = std::to_string(past->first + 1);
-  const std::string question = past->first == past->last
-                                   ? texts_.Fill(Msg::TableEndDropsOne, {first, table})
-                                   : texts_.Fill(Msg::TableEndDrops, {first, std::to_string(past->last + 1), table});
+  const bool read = table == AccessTable::Read;
+  const std::string question =
+      TableEndQuestion(texts_, *past, tableEnd, texts_[read ? Msg::ReadTableName : Msg::WriteTableName],
+                       texts_[TableEndHeaderSlot(table, Tables.App_BACnet_Type)]);
   if (ui::AskYesNo(this, ui::Q(question))) return true;
-  ShowRow(grid, int(past->first));
+  ShowRow(read ? ACG1 : ACG2, int(past->first));
   return false;
 }
 

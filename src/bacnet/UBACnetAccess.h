@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "bacnet/AccessCombinations.h"
 #include "bacnet/AccessRows.h"
 #include "bacnet/AccessTablesFile.h"
 #include "i18n/StringTable.h"
@@ -88,7 +89,7 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   bool TablesChanged() const;
   // True when no row past a table's end holds data, or the user lets such rows go; No shows the first of them.
   bool MayDropRowsPastTableEnd();
-  bool MayDropRows(ui::TableGrid* grid, std::optional<RowSpan> past, Msg tableName);
+  bool MayDropRows(AccessTable table, std::optional<RowSpan> past, std::size_t tableEnd);
   // Selects the grid's tab and makes the row current, in view.
   void ShowRow(ui::TableGrid* grid, int row);
 

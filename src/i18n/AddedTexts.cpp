@@ -168,6 +168,12 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::UpdateToolBusyNoCompile, "MSG_UPDATE_TOOL_BUSY_NO_COMPILE",
      "The update tool %1 started before is still running and reads the bank files. Nothing was compiled: wait until "
      "it has finished, then use Update Device again."},
+    {Msg::TableEndAtRow, "MSG_TABLE_END_AT_ROW",
+     "Row %1 of the %2 table has an empty \"%3\" cell, so the table ends before it: row %1 and the rows after it "
+     "will not be saved. Save anyway?"},
+    {Msg::TableEndAtRowOne, "MSG_TABLE_END_AT_ROW_ONE",
+     "Row %1 of the %2 table has an empty \"%3\" cell, so the table ends before it and row %1 will not be saved. "
+     "Save anyway?"},
 }};
 
 constexpr bool InMsgOrder() {

@@ -130,6 +130,8 @@ enum class Msg {
   UpdateToolLeftRunning,
   UpdateToolSucceeded,
   UpdateToolBusyNoCompile,
+  TableEndAtRow,
+  TableEndAtRowOne,
   kCount
 };
 

@@ -451,8 +451,10 @@ class AccessEditorTableEnd : public AccessEditor {
   }
 
   const QString readQuestion = "Rows 3 to 4 of the read table follow an empty row and will not be saved. Save anyway?";
+  // The row whose key was cleared is the table's end itself, and holds data.
   const QString writeQuestion =
-      "Row 2 of the write table is after the end of the table and will not be saved. Save anyway?";
+      "Row 2 of the write table has an empty \"IP Address\" cell, so the table ends before it and row 2 will not be "
+      "saved. Save anyway?";
   AccessTables tables;
   AccessTables kept;  // what is saved: the rows up to each table's end
   std::vector<bool> answers;
