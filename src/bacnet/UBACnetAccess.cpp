@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <algorithm>
@@ -103,9 +102,7 @@ TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, Q
   connect(MapView, &TModbusMapView::rowActivated, this,
           [this](AccessTable table, int row) { ShowRow(table == AccessTable::Read ? ACG1 : ACG2, row - 1); });
 
-  const QScreen* screen = this->screen();
-  const int screenWidth = screen ? screen->geometry().width() : 0;
-  resize(AccessEditorClientWidth(screenWidth), kClientHeight);
+  resize(AccessEditorClientWidth(ui::AvailableScreenArea(this).width()), kClientHeight);
   Set_Lang();
 }
 
@@ -138,7 +135,8 @@ void TFBACnetAccess::showEvent(QShowEvent* event) {
   // A restore from the task bar is not a new showing.
   if (!event->spontaneous()) {
     FormShow();
-    ui::CenterOnScreen(this);
+    // On a screen narrower than the width rule's, the grids scroll; OK, Cancel and the title bar stay in reach.
+    ui::FitOnScreen(this);
   }
   QDialog::showEvent(event);
 }

@@ -24,7 +24,8 @@ class TitlePanel;
 class TFImportEDEFile;
 class TModbusMapView;
 
-// The client width of the access editor on a screen of the given width.
+// The client width of the access editor on a screen of the given width; a
+// window that does not fit its screen's free area shrinks to it when shown.
 constexpr int AccessEditorClientWidth(int screenWidth) { return screenWidth < 1271 ? 1000 : 1305; }
 
 // "Set BACnet Access": the read and the write table of the open configuration

@@ -20,6 +20,7 @@
 #include "ui/TitlePanel.h"
 #include "ui/TitledDialogLayout.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 
 namespace rudoridavu {
 namespace {
@@ -143,7 +144,11 @@ void TFImportEDEFile::Set_Lang() {
 }
 
 void TFImportEDEFile::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) {
+    FormShow();
+    // On a screen narrower than its columns, the list scrolls; OK, Cancel and the title bar stay in reach.
+    ui::FitOnScreen(this);
+  }
   QDialog::showEvent(event);
 }
 

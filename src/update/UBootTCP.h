@@ -91,6 +91,7 @@ class TFBootTCP : public QDialog, public ui::LanguageAware {
  private:
   void LayOut();
   void ShowPage(int page);
+  void FitWidthToTexts();
   void ShowResult(int slot, bool good);
   void SetChecking(bool checking);
   void AddressEdited();

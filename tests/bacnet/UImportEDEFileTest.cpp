@@ -11,6 +11,7 @@
 #include "bacnet/UImportEDEFile.h"
 #include "ui/TableGrid.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 #include "uisupport/WindowTest.h"
 
 namespace rudoridavu {
@@ -76,6 +77,7 @@ class ImportWindow : public test::WindowTest {
 };
 
 TEST_F(ImportWindow, ListsTheUsableObjectsWithTheirFirstChoices) {
+  ui::SetScreenAreaStandIn(QRect(0, 0, 1920, 1040));
   Show();
   EXPECT_EQ(window->windowTitle(), "Import BACnet EDE File");
   EXPECT_EQ(window->SG_EDE->CornerText(), "N");
@@ -300,6 +302,24 @@ TEST_F(ImportWindow, AMelcohitFileWithShortLinesIsReadAndTheLinesNamed) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(kinds[0], ui::MessageKind::Warning);
   EXPECT_TRUE(messages[0].contains(": 10.")) << messages[0].toStdString();
+}
+
+TEST_F(ImportWindow, ShrinksToANarrowScreenAndScrollsItsColumns) {
+  struct Case {
+    QRect area;  // the screen's free area
+    bool scrolls;
+  };
+  for (const Case& c : {Case{QRect(0, 0, 1024, 728), true}, Case{QRect(0, 0, 1280, 760), false}}) {
+    ui::SetScreenAreaStandIn(c.area);
+    window->resize(1060, window->height());
+    Show();
+    EXPECT_LE(window->width() + ui::FrameSize(window.get()).width(), c.area.width()) << c.area.width();
+    EXPECT_EQ(window->width() == 1060, !c.scrolls) << "as wide as its columns where the screen has room";
+    EXPECT_EQ(window->SG_EDE->horizontalScrollBar()->isVisible(), c.scrolls) << c.area.width();
+    EXPECT_TRUE(
+        window->rect().contains(QRect(window->Btn_Cancel->mapTo(window.get(), QPoint()), window->Btn_Cancel->size())));
+    window->hide();
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/Folders.h"
 #include "support/FakeClock.h"
 #include "support/FolderSnapshot.h"
+#include "ui/Dialogs.h"
 #include "ui/ProgramWaitNotice.h"
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
@@ -116,7 +117,10 @@ class BootTcpWindow : public test::WindowTest {
 };
 
 TEST_F(BootTcpWindow, IsCreatedWithEveryBoxTickedAndItsTexts) {
-  EXPECT_EQ(window->size(), QSize(350, 233));
+  EXPECT_EQ(window->height(), 233);
+  EXPECT_GE(window->width(), 350);
+  EXPECT_GE(window->width(), ui::MessageBoxWidthForTitle(window->windowTitle(), ui::TitleBarFont(), 0))
+      << "the caption shows whole on the title bar";
   for (QCheckBox* box : {window->CB_Firmware, window->CB_Read_Firm, window->CB_Conf, window->CB_Read_Conf}) {
     EXPECT_TRUE(box->isChecked()) << ui::S(box->objectName());
   }
