@@ -113,15 +113,15 @@ TEST_F(ImportWindow, AFileOfTwoDevicesListsAndImportsTheObjectsOfTheDeviceChosen
   ASSERT_TRUE(window->CB_Device->isVisible());
   EXPECT_EQ(window->L_Device->text(), "Device:");
   ASSERT_EQ(window->CB_Device->count(), 2);
-  EXPECT_EQ(window->CB_Device->currentText(), "10 – Boiler (2 objects)");
-  EXPECT_EQ(window->CB_Device->itemText(1), "12 – Pumps (2 objects)");
+  EXPECT_EQ(window->CB_Device->currentText(), "10 – Boiler (3 objects)");
+  EXPECT_EQ(window->CB_Device->itemText(1), "12 – Pumps (3 objects)");
   EXPECT_GE(window->CB_Device->width(), window->fontMetrics().horizontalAdvance(window->CB_Device->itemText(1)));
   EXPECT_EQ(Column(kName), "Flow_TempBurnerOutdoor") << "an object of no readable device goes with each";
   EXPECT_EQ(Column(kDevice), "1010");
 
   window->CB_Device->setFocus();
   QTest::keyClick(window->CB_Device, Qt::Key_Down);
-  EXPECT_EQ(window->CB_Device->currentText(), "12 – Pumps (2 objects)");
+  EXPECT_EQ(window->CB_Device->currentText(), "12 – Pumps (3 objects)");
   EXPECT_EQ(Column(kName), "Pump_RunPump_PowerOutdoor");
   EXPECT_EQ(Column(kWrite), "NYN");
 
@@ -137,7 +137,7 @@ TEST_F(ImportWindow, AnInstanceOutsideTheDeviceRangeIsNoDeviceToChoose) {
   window->EDE_File = std::string(RUDORIDAVU_FIXTURES) + "/ede/no_device_instances.csv";
   Show();
   ASSERT_EQ(window->CB_Device->count(), 2);
-  EXPECT_EQ(window->CB_Device->itemText(1), "12 – Pumps (1 object)");
+  EXPECT_EQ(window->CB_Device->itemText(1), "12 – Pumps (3 objects)") << "its own object and the two of no device";
   EXPECT_EQ(Column(kName), "Flow_TempAny_TempOdd_Temp") << "the wildcard and a negative instance go with each";
   EXPECT_EQ(Column(kDevice), "10");
 }
