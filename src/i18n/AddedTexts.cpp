@@ -174,6 +174,8 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::TableEndAtRowOne, "MSG_TABLE_END_AT_ROW_ONE",
      "Row %1 of the %2 table has an empty \"%3\" cell, so the table ends before it and row %1 will not be saved. "
      "Save anyway?"},
+    {Msg::EdeUnsavedChoices, "MSG_EDE_UNSAVED_CHOICES",
+     "The choices for this import were changed. Do you want to close without importing?"},
 }};
 
 constexpr bool InMsgOrder() {

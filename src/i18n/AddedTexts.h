@@ -132,6 +132,7 @@ enum class Msg {
   UpdateToolBusyNoCompile,
   TableEndAtRow,
   TableEndAtRowOne,
+  EdeUnsavedChoices,
   kCount
 };
 
