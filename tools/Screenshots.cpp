@@ -19,9 +19,9 @@
 #include "bacnet/UBACnetAccess.h"
 #include "bacnet/UImportEDEFile.h"
 #include "bacnet/UModbusMapPdf.h"
-#include "comm/UParGen.h"
 #include "i18n/LanguageCodes.h"
 #include "i18n/StringTable.h"
+#include "ui/WindowPlacement.h"
 #include "workspace/Workspace.h"
 
 namespace {
@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
       << "<Conf_Settings><lastproj><projectname>Sample</projectname></lastproj><lastlang><language>" << language
       << "</language></lastlang></Conf_Settings>";
 
+  // The offscreen screen is smaller than a desktop's: the windows take their sizes as on a 1080-line screen.
+  rudoridavu::ui::SetScreenAreaStandIn(QRect(0, 0, 1920, 1040));
   {
     rudoridavu::StringTable texts;
     rudoridavu::Workspace workspace(app);
@@ -106,10 +108,7 @@ int main(int argc, char** argv) {
     Save(windows.Windows().newProject, output, picture("new-configuration"));
     Save(windows.Windows().openConf, output, picture("open-configuration"));
     Save(windows.Windows().softOptions, output, picture("software-options"));
-    // The offscreen screen is lower than a desktop's: show the window at its full size, as on a 1080-line screen.
-    auto* parGen = static_cast<rudoridavu::TFParGen*>(windows.Windows().parGen);
-    parGen->SetAvailableScreenHeight(1040);
-    Save(parGen, output, picture("communication"));
+    Save(windows.Windows().parGen, output, picture("communication"));
     auto* access = static_cast<rudoridavu::TFBACnetAccess*>(windows.Windows().accessEditor);
     Save(access, output, picture("access-editor"));
     // The map of a copy of the sample whose second read row was moved onto the first, so that a clash shows.

@@ -11,6 +11,7 @@
 #include "app/USoftOptions.h"
 #include "app/VersionCheck.h"
 #include "bacnet/UBACnetAccess.h"
+#include "bacnet/UImportEDEFile.h"
 #include "comm/UParGen.h"
 #include "platform/HttpGet.h"
 #include "ui/Dialogs.h"
@@ -43,8 +44,13 @@ ApplicationWindows::ApplicationWindows(Workspace& workspace, StringTable& texts,
   auto* bootTcp = new TFBootTCP(workspace, texts, std::move(launcher), main);
   windows_.deviceUpdate = bootTcp;
 
-  // The EDE import window is left out: it keeps the texts of the start-up language.
-  windows_.languageOrder = {main,   windows_.newProject, windows_.openConf, windows_.softOptions, parGen, accessEditor,
+  windows_.languageOrder = {main,
+                            windows_.newProject,
+                            windows_.openConf,
+                            windows_.softOptions,
+                            parGen,
+                            accessEditor,
+                            accessEditor->FImportEDEFile,
                             bootTcp};
   main->SetStepWindows(windows_);
 }

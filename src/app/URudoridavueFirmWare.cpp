@@ -245,6 +245,11 @@ void TFRudoridavueFirmWare::Open_Project() {
 }
 
 void TFRudoridavueFirmWare::Update_Device() {
+  // The tool left running may still read the bank files: they are not replaced under it.
+  if (ProgramStillRunning()) {
+    ui::ShowError(this, Q(texts_.Fill(Msg::UpdateToolBusyNoCompile, {programLeftRunningPath_})));
+    return;
+  }
   std::optional<ProjectLock> hold = ui::HoldProjectForWindow(this, texts_, workspace_.ActiveProjectDir);
   if (!hold) return;
   // Nothing the editors' OK would refuse is compiled or handed to the device.
@@ -304,7 +309,10 @@ ProgramOutcome TFRudoridavueFirmWare::Start_Program(const std::string& NomeSW,
   if (!services_.startProgram) return {};
   ProgramWait program = services_.startProgram(this, NomeSW, Parameter, tipo);
   const ProgramOutcome outcome = CheckProgram(program);
-  if (outcome.result == WaitResult::StillRunning) programLeftRunning_ = std::move(program);
+  if (outcome.result == WaitResult::StillRunning) {
+    programLeftRunning_ = std::move(program);
+    programLeftRunningPath_ = NomeSW;
+  }
   return outcome;
 }
 

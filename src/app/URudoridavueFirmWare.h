@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/UVersionCheckRunner.h"
@@ -63,7 +64,7 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
   // Every window takes its texts from the table again, and Qt's own texts follow its language.
   void Change_Language();
   // Starts the program and waits for it (at most 150 s) while the windows keep painting. A program
-  // still running after the wait is kept until it ends.
+  // still running after the wait is kept until it ends; meanwhile Update_Device compiles nothing.
   ProgramOutcome Start_Program(const std::string& NomeSW, const std::vector<std::string>& Parameter, int tipo);
   // Whether the program an earlier Start_Program left running still runs; looks without waiting.
   bool ProgramStillRunning();
@@ -113,6 +114,7 @@ class TFRudoridavueFirmWare : public QWidget, public ui::LanguageAware {
   MainWindowServices services_;
   StepWindows windows_;
   ProgramWait programLeftRunning_;
+  std::string programLeftRunningPath_;
   bool timerFired_ = false;
   VersionCheckRunner versionCheck_;
   ui::QtTranslation qtTranslation_;

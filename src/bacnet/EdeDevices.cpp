@@ -25,7 +25,10 @@ bool Lists(std::span<const EdeDevice> devices, std::int64_t instance) {
 bool IsEdeDeviceInstance(std::int64_t instance) { return instance >= 0 && instance <= kLastEdeDeviceInstance; }
 
 void EdeDeviceTally::Count(std::int64_t deviceInstance) {
-  if (!IsEdeDeviceInstance(deviceInstance)) return;
+  if (!IsEdeDeviceInstance(deviceInstance)) {
+    ++withoutDevice_;
+    return;
+  }
   if (last_ >= devices_.size() || devices_[last_].instance != deviceInstance) {
     const auto known = std::ranges::find(devices_, deviceInstance, &EdeDevice::instance);
     last_ = static_cast<std::size_t>(known - devices_.begin());
@@ -35,6 +38,7 @@ void EdeDeviceTally::Count(std::int64_t deviceInstance) {
 }
 
 void EdeDeviceTally::Add(const EdeDeviceTally& later) {
+  withoutDevice_ += later.withoutDevice_;
   for (const EdeDevice& device : later.devices_) {
     const auto known = std::ranges::find(devices_, device.instance, &EdeDevice::instance);
     if (known == devices_.end()) {
@@ -48,6 +52,7 @@ void EdeDeviceTally::Add(const EdeDeviceTally& later) {
 std::vector<EdeDevice> EdeDeviceTally::Devices(const EdeDeviceNames& names) const {
   std::vector<EdeDevice> named = devices_;
   for (EdeDevice& device : named) {
+    device.objects += withoutDevice_;
     if (const auto name = names.find(device.instance); name != names.end()) device.name = name->second;
   }
   return named;

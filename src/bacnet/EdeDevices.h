@@ -21,7 +21,8 @@ bool IsEdeDeviceInstance(std::int64_t instance);
 
 // A device whose objects an EDE file lists: its instance, the name its own
 // row gives it ("" when the file has no such row) and how many listed objects
-// name it.
+// go with it when it is chosen: those that name it and those that name no
+// device.
 struct EdeDevice {
   std::int64_t instance = -1;
   std::string name;
@@ -35,7 +36,8 @@ using EdeDeviceNames = std::map<std::int64_t, std::string>;
 
 // Counts the listed objects of each device as they are read: the distinct
 // device instances, in the order they first appear. An object whose device
-// instance is no device's (IsEdeDeviceInstance) names no device.
+// instance is no device's (IsEdeDeviceInstance) names no device and is
+// counted with every device.
 class EdeDeviceTally {
  public:
   void Count(std::int64_t deviceInstance);
@@ -45,7 +47,8 @@ class EdeDeviceTally {
   std::vector<EdeDevice> Devices(const EdeDeviceNames& names) const;
 
  private:
-  std::vector<EdeDevice> devices_;
+  std::vector<EdeDevice> devices_;  // each with the objects that name it
+  std::size_t withoutDevice_ = 0;
   std::size_t last_ = 0;  // the device counted last: a file lists a device's objects together
 };
 

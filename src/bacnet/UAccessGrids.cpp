@@ -95,6 +95,9 @@ constexpr auto kWriteSlots = SlotsOf(kWriteColumns);
 // The key column's headers by BACnet type: address for BACnet/IP, station id for MS/TP.
 constexpr int kReadKeySlots[] = {609, 610};
 constexpr int kWriteKeySlots[] = {621, 622};
+// The object type's headers, which end a table of a type without a key column.
+constexpr int kReadObjectTypeSlot = 611;
+constexpr int kWriteObjectTypeSlot = 623;
 
 constexpr int kLastPosition = 2047;
 constexpr int kLastStartBit = 7;
@@ -153,6 +156,11 @@ std::span<const int> WriteGridHeaderSlots() { return kWriteSlots; }
 std::optional<int> KeyHeaderSlot(AccessTable table, int App_BACnet_Type) {
   if (App_BACnet_Type != AppBACnetIP && App_BACnet_Type != AppBACnetMSTP) return std::nullopt;
   return (table == AccessTable::Read ? kReadKeySlots : kWriteKeySlots)[App_BACnet_Type];
+}
+
+int TableEndHeaderSlot(AccessTable table, int App_BACnet_Type) {
+  if (const std::optional<int> key = KeyHeaderSlot(table, App_BACnet_Type)) return *key;
+  return table == AccessTable::Read ? kReadObjectTypeSlot : kWriteObjectTypeSlot;
 }
 
 std::vector<ui::GridColumn<BACnet_Read_Row>> ReadGridColumns(const StringTable& texts,

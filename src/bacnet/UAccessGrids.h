@@ -29,6 +29,9 @@ std::span<const int> WriteGridHeaderSlots();
 // The key column's header slot for a BACnet type (0 address, 1 station id);
 // nullopt for a type whose tables have no key column.
 std::optional<int> KeyHeaderSlot(AccessTable table, int App_BACnet_Type);
+// The header slot of the column whose empty cell ends a table (KeyField): the
+// key column's, or the object type's for a type without one.
+int TableEndHeaderSlot(AccessTable table, int App_BACnet_Type);
 
 // The columns of the read grid and the write grid with their texts, editors,
 // lists and widths. The read grid's Property cells take their hint from propertyHint.

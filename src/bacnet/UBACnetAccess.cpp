@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "bacnet/EdePlacement.h"
 #include "bacnet/ModbusMap.h"
 #include "bacnet/ModbusMapTexts.h"
+#include "bacnet/TableEndQuestion.h"
 #include "bacnet/UAccessGrids.h"
 #include "bacnet/UImportEDEFile.h"
 #include "bacnet/UModbusMapExport.h"
@@ -123,9 +123,7 @@ TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, Q
   connect(MapView, &TModbusMapView::rowActivated, this,
           [this](AccessTable table, int row) { ShowRow(table == AccessTable::Read ? ACG1 : ACG2, row - 1); });
 
-  const QScreen* screen = this->screen();
-  const int screenWidth = screen ? screen->geometry().width() : 0;
-  resize(AccessEditorClientWidth(screenWidth), kClientHeight);
+  resize(AccessEditorClientWidth(ui::AvailableScreenArea(this).width()), kClientHeight);
   Set_Lang();
 }
 
@@ -158,7 +156,8 @@ void TFBACnetAccess::showEvent(QShowEvent* event) {
   // A restore from the task bar is not a new showing.
   if (!event->spontaneous()) {
     FormShow();
-    ui::CenterOnScreen(this);
+    // On a screen narrower than the width rule's, the grids scroll; OK, Cancel and the title bar stay in reach.
+    ui::FitOnScreen(this);
   }
   QDialog::showEvent(event);
 }
@@ -315,20 +314,20 @@ bool TFBACnetAccess::Controllo_dati() {
 
 bool TFBACnetAccess::MayDropRowsPastTableEnd() {
   const int type = Tables.App_BACnet_Type;
-  return MayDropRows(ACG1, RowsPastTableEnd(std::span<const BACnet_Read_Row>(Tables.read), type), Msg::ReadTableName) &&
-         MayDropRows(ACG2, RowsPastTableEnd(std::span<const BACnet_Write_Row>(Tables.write), type),
-                     Msg::WriteTableName);
+  const std::span<const BACnet_Read_Row> read(Tables.read);
+  const std::span<const BACnet_Write_Row> write(Tables.write);
+  return MayDropRows(AccessTable::Read, RowsPastTableEnd(read, type), TableEnd(read, type)) &&
+         MayDropRows(AccessTable::Write, RowsPastTableEnd(write, type), TableEnd(write, type));
 }
 
-bool TFBACnetAccess::MayDropRows(ui::TableGrid* grid, std::optional<RowSpan> past, Msg tableName) {
+bool TFBACnetAccess::MayDropRows(AccessTable table, std::optional<RowSpan> past, std::size_t tableEnd) {
   if (!past) return true;
-  const std::string& table = texts_[tableName];
-  const std::string first = std::to_string(past->first + 1);
-  const std::string question = past->first == past->last
-                                   ? texts_.Fill(Msg::TableEndDropsOne, {first, table})
-                                   : texts_.Fill(Msg::TableEndDrops, {first, std::to_string(past->last + 1), table});
+  const bool read = table == AccessTable::Read;
+  const std::string question =
+      TableEndQuestion(texts_, *past, tableEnd, texts_[read ? Msg::ReadTableName : Msg::WriteTableName],
+                       texts_[TableEndHeaderSlot(table, Tables.App_BACnet_Type)]);
   if (ui::AskYesNo(this, ui::Q(question))) return true;
-  ShowRow(grid, int(past->first));
+  ShowRow(read ? ACG1 : ACG2, int(past->first));
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "bacnet/AccessCombinations.h"
 #include "bacnet/AccessEditHistory.h"
 #include "bacnet/AccessRows.h"
 #include "bacnet/AccessTablesFile.h"
@@ -24,7 +25,8 @@ class TitlePanel;
 class TFImportEDEFile;
 class TModbusMapView;
 
-// The client width of the access editor on a screen of the given width.
+// The client width of the access editor on a screen of the given width; a
+// window that does not fit its screen's free area shrinks to it when shown.
 constexpr int AccessEditorClientWidth(int screenWidth) { return screenWidth < 1271 ? 1000 : 1305; }
 
 // "Set BACnet Access": the read and the write table of the open configuration
@@ -94,7 +96,7 @@ class TFBACnetAccess : public QDialog, public ui::LanguageAware {
   bool TablesChanged() const;
   // True when no row past a table's end holds data, or the user lets such rows go; No shows the first of them.
   bool MayDropRowsPastTableEnd();
-  bool MayDropRows(ui::TableGrid* grid, std::optional<RowSpan> past, Msg tableName);
+  bool MayDropRows(AccessTable table, std::optional<RowSpan> past, std::size_t tableEnd);
   // Selects the grid's tab and makes the row current, in view.
   void ShowRow(ui::TableGrid* grid, int row);
 

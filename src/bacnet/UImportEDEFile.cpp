@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "bacnet/EdeAddressCheck.h"
 #include "bacnet/EdeFile.h"
@@ -20,6 +22,7 @@
 #include "ui/TitlePanel.h"
 #include "ui/TitledDialogLayout.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 
 namespace rudoridavu {
 namespace {
@@ -115,6 +118,7 @@ TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
   SG_EDE->SetCheckVeto([this](int row, int column, bool ticked) { return CheckBoxClicked(row, column, ticked); });
   connect(SG_EDE->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &TFImportEDEFile::HeaderDoubleClicked);
   connect(CB_Device, &QComboBox::currentIndexChanged, this, &TFImportEDEFile::CB_DeviceChange);
+  SG_EDE->installEventFilter(this);
 
   connect(Btn_OK, &QPushButton::clicked, this, &TFImportEDEFile::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -142,13 +146,65 @@ void TFImportEDEFile::Set_Lang() {
   }
 }
 
+int TFImportEDEFile::exec() {
+  // Read before the window shows, so that a file with nothing to import is
+  // its message alone and no empty window follows it.
+  if (!FormShow()) {
+    setResult(Rejected);
+    return Rejected;
+  }
+  readForShowing_ = true;
+  const int result = QDialog::exec();
+  readForShowing_ = false;
+  return result;
+}
+
 void TFImportEDEFile::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) FormShow();
+  if (!event->spontaneous()) {
+    if (!std::exchange(readForShowing_, false)) FormShow();
+    // On a screen narrower than its columns, the list scrolls; OK, Cancel and the title bar stay in reach.
+    ui::FitOnScreen(this);
+  }
   QDialog::showEvent(event);
 }
 
-void TFImportEDEFile::FormShow() {
+bool TFImportEDEFile::eventFilter(QObject* watched, QEvent* event) {
+  // The grid keeps Enter for its cells' editors, and no cell here has one:
+  // Enter in the grid is OK, as everywhere else in the window.
+  if (watched == SG_EDE && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      Btn_OK->click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TFImportEDEFile::reject() {
+  if (isVisible() && SelectionChanged() && !ui::AskYesNo(this, ui::Q(texts_[Msg::EdeUnsavedChoices]))) return;
+  QDialog::reject();
+}
+
+bool TFImportEDEFile::SelectionChanged() const {
+  if (DeviceAddress() != shownAddress_ || RegistersIntegrity() != shownIntegrity_) return true;
+  if (devices_.size() < 2) return List_EDE_Var != fileObjects_;
+  // The ticks left for another device are dropped too.
+  for (int device = 0; device < int(devices_.size()); ++device) {
+    const auto kept = deviceChoices_.find(device);
+    const EdeObjects* choice = device == shownDevice_         ? &List_EDE_Var
+                               : kept != deviceChoices_.end() ? &kept->second
+                                                              : nullptr;
+    if (choice && *choice != KeepEdeDeviceObjects(fileObjects_, devices_[device].instance)) return true;
+  }
+  return false;
+}
+
+bool TFImportEDEFile::FormShow() {
   E_Address->setFocus();
+  shownAddress_ = DeviceAddress();
+  shownIntegrity_ = RegistersIntegrity();
   // The objects of the previous showing go here; a file that cannot be read lists none.
   EdeFileRead read = Load_EDE_File(EDE_File);
   Melcohit = read.Melcohit;
@@ -160,11 +216,16 @@ void TFImportEDEFile::FormShow() {
   CB_DeviceChange(0);
   if (read.load.state != FileState::Loaded) {
     ui::ShowError(this, ui::Q(EdeLoadError(texts_, read, EDE_File)));
-  } else if (List_EDE_Var.empty()) {
+    return false;
+  }
+  if (List_EDE_Var.empty()) {
     ui::ShowWarning(this, ui::Q(texts_.Fill(Msg::EdeNoObjects, {EDE_File})));
-  } else if (const std::string notice = EdeReadNotice(texts_, read.shortMelcohitLines); !notice.empty()) {
+    return false;
+  }
+  if (const std::string notice = EdeReadNotice(texts_, read.shortMelcohitLines); !notice.empty()) {
     ui::ShowWarning(this, ui::Q(notice));
   }
+  return true;
 }
 
 std::string TFImportEDEFile::DeviceAddress() const { return ui::S(E_Address->text()); }

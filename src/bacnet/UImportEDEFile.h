@@ -10,6 +10,7 @@
 #include "bacnet/EdeObjects.h"
 #include "bacnet/EdePreview.h"
 #include "i18n/StringTable.h"
+#include "ui/LanguageAware.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,18 +28,24 @@ class TitlePanel;
 // "Import BACnet EDE File": lists the usable objects of EDE_File and lets the
 // user choose which are imported, into which table, with which byte swap, and
 // type the device's address. A file with the objects of several devices lists
-// those of one device at a time, the one chosen; the first at first. Every showing reads the file afresh; the objects
-// stay readable after the window has closed. The window keeps the texts it was
-// created with.
-class TFImportEDEFile : public QDialog {
+// those of one device at a time, the one chosen; the first at first. Every
+// showing reads the file afresh; the objects stay readable after the window has
+// closed. Enter is OK wherever the focus is; Escape, Cancel and the close button
+// ask before they drop a changed selection.
+class TFImportEDEFile : public QDialog, public ui::LanguageAware {
   Q_OBJECT
 
  public:
   TFImportEDEFile(const StringTable& texts, QWidget* parent = nullptr);
 
-  void Set_Lang();
-  // Reads EDE_File into List_EDE_Var and the preview.
-  void FormShow();
+  void Set_Lang() override;
+  // Reads EDE_File into List_EDE_Var and the preview, and says what keeps the
+  // file from being read or leaves nothing in it to import. False when there
+  // is nothing to import.
+  bool FormShow();
+  // A file with nothing to import gets its message and no window (Rejected).
+  int exec() override;
+  void reject() override;
   std::string DeviceAddress() const;
   bool RegistersIntegrity() const;
 
@@ -70,12 +77,14 @@ class TFImportEDEFile : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool CheckBoxClicked(int row, int column, bool ticked);
   void HeaderDoubleClicked(int column);
   void Redraw();
   void ShowDeviceChoice();
+  bool SelectionChanged() const;
 
   const StringTable& texts_;
   std::vector<EdePreviewRow> preview_;
@@ -85,6 +94,10 @@ class TFImportEDEFile : public QDialog {
   std::map<int, EdeObjects> deviceChoices_;
   int shownDevice_ = -1;
   std::vector<EdeDevice> devices_;
+  // What the showing started with, to tell whether Cancel drops a change.
+  std::string shownAddress_;
+  bool shownIntegrity_ = false;
+  bool readForShowing_ = false;  // exec read the file before showing the window
 };
 
 }  // namespace rudoridavu

@@ -175,6 +175,21 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::MapSpanClashesOne, "MSG_MAP_SPAN_CLASHES_ONE", "Clashes with row %1"},
     {Msg::MapSpanClashes, "MSG_MAP_SPAN_CLASHES", "Clashes with rows %1"},
     {Msg::MapExportFileName, "MSG_MAP_EXPORT_FILE_NAME", "%1 Modbus map"},
+    {Msg::UpdateToolLeftRunning, "MSG_UPDATE_TOOL_LEFT_RUNNING",
+     "The update tool %1 is still running after %2 seconds and is left running. Its result is not known yet: check "
+     "the device when the tool has finished."},
+    {Msg::UpdateToolSucceeded, "MSG_UPDATE_TOOL_SUCCEEDED", "The update tool has finished without an error."},
+    {Msg::UpdateToolBusyNoCompile, "MSG_UPDATE_TOOL_BUSY_NO_COMPILE",
+     "The update tool %1 started before is still running and reads the bank files. Nothing was compiled: wait until "
+     "it has finished, then use Update Device again."},
+    {Msg::TableEndAtRow, "MSG_TABLE_END_AT_ROW",
+     "Row %1 of the %2 table has an empty \"%3\" cell, so the table ends before it: row %1 and the rows after it "
+     "will not be saved. Save anyway?"},
+    {Msg::TableEndAtRowOne, "MSG_TABLE_END_AT_ROW_ONE",
+     "Row %1 of the %2 table has an empty \"%3\" cell, so the table ends before it and row %1 will not be saved. "
+     "Save anyway?"},
+    {Msg::EdeUnsavedChoices, "MSG_EDE_UNSAVED_CHOICES",
+     "The choices for this import were changed. Do you want to close without importing?"},
 }};
 
 constexpr bool InMsgOrder() {

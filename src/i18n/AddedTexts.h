@@ -138,6 +138,12 @@ enum class Msg {
   MapSpanClashesOne,
   MapSpanClashes,
   MapExportFileName,
+  UpdateToolLeftRunning,
+  UpdateToolSucceeded,
+  UpdateToolBusyNoCompile,
+  TableEndAtRow,
+  TableEndAtRowOne,
+  EdeUnsavedChoices,
   kCount
 };
 

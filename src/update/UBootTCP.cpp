@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ProgramStart.h"
 #include "text/IpText.h"
@@ -15,6 +16,7 @@
 #include "ui/LightButton.h"
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 #include "update/ReachabilityCheck.h"
 #include "update/UpdateToolReport.h"
 #include "update/ValidIp.h"
@@ -37,6 +39,8 @@ constexpr int kConfigurationSlot = 2309;
 constexpr int kReadConfigurationSlot = 2310;
 constexpr int kExecuteSlot = 2311;
 constexpr int kNotInNetworkSlot = 2315;
+constexpr int kWindowWidth = 350;
+constexpr int kWindowHeight = 233;
 // The device named after the address prompt.
 constexpr const char* kPromptDevice = " GX40521";
 
@@ -100,7 +104,6 @@ TFBootTCP::TFBootTCP(Workspace& workspace, const StringTable& texts, ProgramLaun
   connect(Btn_Next, &QPushButton::clicked, this, &TFBootTCP::Btn_NextClick);
   connect(Btn_Execute, &QPushButton::clicked, this, &TFBootTCP::Btn_ExecuteClick);
 
-  setFixedSize(350, 233);
   ShowPage(1);
   Set_Lang();
 }
@@ -197,6 +200,18 @@ void TFBootTCP::Set_Lang() {
   CB_Conf->setText(Q(texts_[kConfigurationSlot]));
   CB_Read_Conf->setText(Q(texts_[kReadConfigurationSlot]));
   Btn_Execute->setText(Q(texts_[kExecuteSlot]));
+  FitWidthToTexts();
+}
+
+// The window keeps its width while its texts fit; a longer caption on the title bar, or a longer text in
+// it, widens it up to the width of the screen.
+void TFBootTCP::FitWidthToTexts() {
+  const int widest =
+      std::max({kWindowWidth, ui::MessageBoxWidthForTitle(windowTitle(), ui::TitleBarFont(), 0),
+                Title->minimumSizeHint().width(), Page1->minimumSizeHint().width(), Page2->minimumSizeHint().width()});
+  const QRect screen = ui::AvailableScreenArea(this);
+  const int room = screen.width() - ui::FrameSize(this).width();
+  setFixedSize(screen.isEmpty() ? widest : std::min(widest, room), kWindowHeight);
 }
 
 void TFBootTCP::SetEchoClient(EchoClient* client, Clock* clock) {
@@ -277,8 +292,22 @@ void TFBootTCP::Btn_ExecuteClick() {
   }
   if (!launcher_.start) return;
   const std::string tool = UpdateToolPath(workspace_.AppDir);
-  const Outcome run = UpdateToolRun(texts_, tool, launcher_.start(tool, {}, kProgramShown));
-  if (!run.ok) ui::ShowError(this, Q(run.reason));
+  ShowUpdateToolVerdict(UpdateToolRunVerdict(texts_, tool, launcher_.start(tool, {}, kProgramShown)));
+}
+
+// "Done" and "gave up waiting" never look alike: each end of the run has its own message.
+void TFBootTCP::ShowUpdateToolVerdict(const UpdateToolVerdict& verdict) {
+  switch (verdict.end) {
+    case UpdateToolEnd::Failed:
+      ui::ShowError(this, Q(verdict.text));
+      return;
+    case UpdateToolEnd::LeftRunning:
+      ui::ShowWarning(this, Q(verdict.text));
+      return;
+    case UpdateToolEnd::Succeeded:
+      ui::ShowInformation(this, Q(verdict.text));
+      return;
+  }
 }
 
 std::string TFBootTCP::ExecuteRefusal(const UpdateJob& job) {

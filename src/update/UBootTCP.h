@@ -12,6 +12,7 @@
 #include "platform/ProgramStart.h"
 #include "ui/LanguageAware.h"
 #include "update/UpdateJob.h"
+#include "update/UpdateToolReport.h"
 #include "workspace/Workspace.h"
 
 class QCheckBox;
@@ -90,9 +91,11 @@ class TFBootTCP : public QDialog, public ui::LanguageAware {
  private:
   void LayOut();
   void ShowPage(int page);
+  void FitWidthToTexts();
   void ShowResult(int slot, bool good);
   void SetChecking(bool checking);
   void AddressEdited();
+  void ShowUpdateToolVerdict(const UpdateToolVerdict& verdict);
   // The refusal that keeps Execute from writing the job and starting the tool; empty when it may.
   std::string ExecuteRefusal(const UpdateJob& job);
 

@@ -1,5 +1,8 @@
 #include "update/UpdateToolReport.h"
 
+#include <chrono>
+#include <utility>
+
 namespace rudoridavu {
 namespace {
 
@@ -11,16 +14,26 @@ std::string JoinedNames(const std::vector<std::string>& names) {
 
 }  // namespace
 
-Outcome UpdateToolRun(const StringTable& texts, const std::string& tool, const ProgramOutcome& outcome) {
+UpdateToolVerdict UpdateToolRunVerdict(const StringTable& texts, const std::string& tool,
+                                       const ProgramOutcome& outcome) {
   switch (outcome.result) {
     case WaitResult::NotStarted:
-      return Outcome::Failure(texts.Fill(Msg::UpdateToolNotStarted, {tool, outcome.reason}));
+      return {UpdateToolEnd::Failed, texts.Fill(Msg::UpdateToolNotStarted, {tool, outcome.reason})};
+    case WaitResult::StillRunning: {
+      const auto waited = std::chrono::duration_cast<std::chrono::seconds>(kProgramWaitLimit);
+      return {UpdateToolEnd::LeftRunning,
+              texts.Fill(Msg::UpdateToolLeftRunning, {tool, std::to_string(waited.count())})};
+    }
     case WaitResult::Ended:
-      if (outcome.exitCode.value_or(0) == 0) return Outcome::Success();
-      return Outcome::Failure(texts.Fill(Msg::UpdateToolExitCode, {std::to_string(*outcome.exitCode)}));
-    case WaitResult::StillRunning:
       break;
   }
+  if (outcome.exitCode.value_or(0) == 0) return {UpdateToolEnd::Succeeded, texts[Msg::UpdateToolSucceeded]};
+  return {UpdateToolEnd::Failed, texts.Fill(Msg::UpdateToolExitCode, {std::to_string(*outcome.exitCode)})};
+}
+
+Outcome UpdateToolRun(const StringTable& texts, const std::string& tool, const ProgramOutcome& outcome) {
+  UpdateToolVerdict verdict = UpdateToolRunVerdict(texts, tool, outcome);
+  if (verdict.end == UpdateToolEnd::Failed) return Outcome::Failure(std::move(verdict.text));
   return Outcome::Success();
 }
 

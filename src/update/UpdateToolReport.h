@@ -10,9 +10,23 @@
 
 namespace rudoridavu {
 
+// How a run of the update tool ended, as the user is told.
+enum class UpdateToolEnd { Failed, LeftRunning, Succeeded };
+struct UpdateToolVerdict {
+  UpdateToolEnd end = UpdateToolEnd::Failed;
+  std::string text;
+};
+
+// What the user is told of the run of the update tool at tool: that it did
+// not start (why) or ended with an exit code other than 0 (which); that it is
+// still running after the wait, left running with its result unknown; or that
+// it ended with 0.
+UpdateToolVerdict UpdateToolRunVerdict(const StringTable& texts, const std::string& tool,
+                                       const ProgramOutcome& outcome);
+
 // How the run of the update tool at tool went: failed, with what the user is
-// told, when it did not start (why) or ended with an exit code other than 0
-// (which); ok when it ended with 0 or is still running after the wait.
+// told, when it did not start or ended with an exit code other than 0; ok when
+// it ended with 0 or is still running after the wait.
 Outcome UpdateToolRun(const StringTable& texts, const std::string& tool, const ProgramOutcome& outcome);
 
 // The refusal that names the firmware images missing from masterDir.

@@ -174,7 +174,14 @@ const DialogCase kDialogs[] = {
        address->setText(QStringLiteral("10.0.0.5"));
        return address;
      },
-     [](DialogKeys&) { return true; }, nullptr, nullptr},
+     [](DialogKeys&) { return true; },
+     [](QDialog& w) {
+       ui::TableGrid* grid = static_cast<TFImportEDEFile&>(w).SG_EDE;
+       grid->setFocus();
+       grid->setCurrentIndex(grid->model()->index(0, 0));  // the first object's Import box
+       QTest::keyClick(grid, Qt::Key_Space);
+     },
+     [](const StringTable& texts) { return texts[Msg::EdeUnsavedChoices]; }},
 };
 
 std::vector<DialogCase> AskingDialogs() {

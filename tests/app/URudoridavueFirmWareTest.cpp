@@ -1,4 +1,5 @@
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/TempFolder.h"
 #include "ui/ProjectFileSave.h"
+#include "ui/TableGrid.h"
 #include "uisupport/WindowTest.h"
 #include "workspace/ProjectHold.h"
 
@@ -249,9 +251,10 @@ TEST_F(MainWindow, UpdateTimerRunsOnlyWhileBothInternetOptionsAreOn) {
   EXPECT_EQ(main().Timer_Update->interval(), 7200000) << "switching off keeps the interval";
 }
 
-TEST_F(MainWindow, LanguageChangeReachesTheWindowsAtOnceButTheEdeImport) {
+TEST_F(MainWindow, LanguageChangeReachesEveryWindowAtOnceTheEdeImportToo) {
   test::WriteFile(workspace.LanguageDir + "/Italiano.lng",
-                  "STR0 = Inizio\nSTR15 = Nuova Configurazione\nSTR100 = Crea\nSTR606 = Lettura\nSTR700 = Importa\n");
+                  "STR0 = Inizio\nSTR15 = Nuova Configurazione\nSTR100 = Crea\nSTR606 = Lettura\nSTR700 = Importa\n"
+                  "STR705 = Importare\nMSG_EDE_DEVICE_LABEL = Dispositivo:\n");
   std::string language = "Italiano";
   LoadLanguage(texts, workspace.LanguageDir, language);
   main().Change_Language();
@@ -260,7 +263,18 @@ TEST_F(MainWindow, LanguageChangeReachesTheWindowsAtOnceButTheEdeImport) {
   EXPECT_EQ(windows->Windows().newProject->windowTitle(), "Crea");
   auto* access = static_cast<TFBACnetAccess*>(windows->Windows().accessEditor);
   EXPECT_EQ(access->PC_BACnet->tabText(0), "Lettura");
-  EXPECT_EQ(access->FImportEDEFile->windowTitle(), "Import BACnet EDE File") << "keeps the start-up language";
+  TFImportEDEFile* import = access->FImportEDEFile;
+  EXPECT_EQ(import->windowTitle(), "Importa");
+  EXPECT_EQ(import->L_Device->text(), "Dispositivo:");
+  EXPECT_EQ(import->SG_EDE->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Importare");
+
+  // The next showing speaks the new language too.
+  import->EDE_File = std::string(RUDORIDAVU_FIXTURES) + "/ede/plant.csv";
+  import->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(import));
+  EXPECT_EQ(import->windowTitle(), "Importa");
+  EXPECT_EQ(import->SG_EDE->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Importare");
+  import->hide();
 }
 
 TEST_F(MainWindow, SetBACnetAccessShowsTheAccessEditorOfTheOpenConfiguration) {

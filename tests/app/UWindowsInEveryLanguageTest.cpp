@@ -17,7 +17,9 @@
 #include "bacnet/UImportEDEFile.h"
 #include "comm/UParGen.h"
 #include "text/TextTrim.h"
+#include "ui/Dialogs.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 #include "uisupport/WindowTest.h"
 #include "update/UBootTCP.h"
 
@@ -72,7 +74,8 @@ bool ShowsWhole(const QWidget* widget) {
 struct WindowCase {
   const char* name;
   std::function<QWidget*(ApplicationWindows&)> window;
-  bool fixedTexts = false;  // the About window's texts are its own, in no language file
+  bool fixedTexts = false;        // the About window's texts are its own, in no language file
+  bool widensForCaption = false;  // the window grows where its caption needs it
 };
 
 void PrintTo(const WindowCase& windowCase, std::ostream* os) { *os << windowCase.name; }
@@ -155,6 +158,13 @@ TEST_P(WindowsInLanguage, ShowEveryTextTranslatedAndWhole) {
     }
   }
   checkText(window->windowTitle(), "window title");
+  if (Window().widensForCaption) {
+    // The caption shows whole on the title bar, as far as the screen's width allows.
+    const int screenRoom = ui::AvailableScreenArea(window).width() - ui::FrameSize(window).width();
+    const int captionWidth = ui::MessageBoxWidthForTitle(window->windowTitle(), ui::TitleBarFont(), 0);
+    EXPECT_GE(window->width(), std::min(captionWidth, screenRoom))
+        << "the title bar cuts \"" << window->windowTitle().toStdString() << "\"";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                        [](ApplicationWindows& w) -> QWidget* {
                          return static_cast<TFBACnetAccess*>(w.Windows().accessEditor)->FImportEDEFile;
                        }},
-            WindowCase{"DeviceUpdate", [](ApplicationWindows& w) -> QWidget* { return w.Windows().deviceUpdate; }},
+            WindowCase{"DeviceUpdate", [](ApplicationWindows& w) -> QWidget* { return w.Windows().deviceUpdate; },
+                       false, true},
             WindowCase{"About", [](ApplicationWindows& w) -> QWidget* { return w.Windows().about; }, true})),
     [](const testing::TestParamInfo<std::tuple<LanguageCase, WindowCase>>& param) {
       return std::string(std::get<0>(param.param).testName) + "_" + std::get<1>(param.param).name;

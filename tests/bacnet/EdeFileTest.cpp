@@ -80,7 +80,8 @@ TEST_F(EdeFile, AFileWithoutQuotesReadsAsTheSameLinesWithAQuoteElsewhere) {
 
 // A large file without quotes has its data lines read in parts by two threads:
 // it must read as the same lines do in one pass, whichever part holds a
-// device's first object, its row, a blank line or an object not listed.
+// device's first object, its row, a blank line, an object not listed or one of
+// no device (counted with every device).
 TEST_F(EdeFile, ALargeFileReadInPartsReadsAsInOnePass) {
   constexpr int kLines = 30000;
   std::vector<std::string> data;
@@ -93,6 +94,8 @@ TEST_F(EdeFile, ALargeFileReadInPartsReadsAsInOnePass) {
       data.push_back(EdeLine({"k" + n, deviceOf(i), "Controller " + n, "8", deviceOf(i)}));  // a device row
     } else if (i % 101 == 0) {
       data.push_back(EdeLine({"k" + n, deviceOf(i), "Loop " + n, "12", n}));  // not listed
+    } else if (i % 89 == 0) {
+      data.push_back(EdeLine({"k" + n, "", "Outdoor " + n, "0", n}));  // of no device
     } else {
       data.push_back(EdeLine({"k" + n, deviceOf(i), "Point " + n, std::to_string(i % 6), n, "d" + n, "", "", "",
                               i % 2 == 0 ? "Y" : "N", "N", "", "", "", "62", "Reg " + n}));

@@ -23,6 +23,7 @@
 #include "support/XmlCases.h"
 #include "ui/TableGrid.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 #include "uisupport/WindowTest.h"
 #include "workspace/ConfigurationProjects.h"
 
@@ -74,6 +75,22 @@ TEST_F(AccessEditor, WindowWidthFollowsTheScreenWidth) {
   EXPECT_EQ(AccessEditorClientWidth(1280), 1305);
   EXPECT_EQ(window->width(), AccessEditorClientWidth(window->screen()->geometry().width()));
   EXPECT_EQ(window->height(), 337);
+
+  // Shown, it is never wider than the screen's free area leaves room for; the grids scroll.
+  struct Case {
+    QRect area;
+    int width;  // 0: as wide as the area leaves room for beside the frame
+  };
+  for (const Case& c :
+       {Case{QRect(0, 0, 1024, 728), 1000}, Case{QRect(0, 0, 1280, 760), 0}, Case{QRect(0, 0, 1920, 1040), 1305}}) {
+    ui::SetScreenAreaStandIn(c.area);
+    TFBACnetAccess editor(workspace, texts);
+    editor.show();
+    const int frame = ui::FrameSize(&editor).width();
+    EXPECT_EQ(editor.width(), c.width != 0 ? c.width : c.area.width() - frame) << c.area.width();
+    EXPECT_TRUE(c.area.contains(editor.frameGeometry().topLeft())) << "the title bar in reach on " << c.area.width();
+    editor.hide();
+  }
 }
 
 TEST_F(AccessEditor, KeyColumnFollowsTheBACnetTypeAtEveryShowing) {
@@ -451,8 +468,10 @@ class AccessEditorTableEnd : public AccessEditor {
   }
 
   const QString readQuestion = "Rows 3 to 4 of the read table follow an empty row and will not be saved. Save anyway?";
+  // The row whose key was cleared is the table's end itself, and holds data.
   const QString writeQuestion =
-      "Row 2 of the write table is after the end of the table and will not be saved. Save anyway?";
+      "Row 2 of the write table has an empty \"IP Address\" cell, so the table ends before it and row 2 will not be "
+      "saved. Save anyway?";
   AccessTables tables;
   AccessTables kept;  // what is saved: the rows up to each table's end
   std::vector<bool> answers;

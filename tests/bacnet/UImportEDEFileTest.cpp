@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -6,11 +7,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "bacnet/UImportEDEFile.h"
 #include "ui/TableGrid.h"
 #include "ui/UiStyle.h"
+#include "ui/WindowPlacement.h"
 #include "uisupport/WindowTest.h"
 
 namespace rudoridavu {
@@ -76,6 +80,7 @@ class ImportWindow : public test::WindowTest {
 };
 
 TEST_F(ImportWindow, ListsTheUsableObjectsWithTheirFirstChoices) {
+  ui::SetScreenAreaStandIn(QRect(0, 0, 1920, 1040));
   Show();
   EXPECT_EQ(window->windowTitle(), "Import BACnet EDE File");
   EXPECT_EQ(window->SG_EDE->CornerText(), "N");
@@ -111,15 +116,15 @@ TEST_F(ImportWindow, AFileOfTwoDevicesListsAndImportsTheObjectsOfTheDeviceChosen
   ASSERT_TRUE(window->CB_Device->isVisible());
   EXPECT_EQ(window->L_Device->text(), "Device:");
   ASSERT_EQ(window->CB_Device->count(), 2);
-  EXPECT_EQ(window->CB_Device->currentText(), "10 – Boiler (2 objects)");
-  EXPECT_EQ(window->CB_Device->itemText(1), "12 – Pumps (2 objects)");
+  EXPECT_EQ(window->CB_Device->currentText(), "10 – Boiler (3 objects)");
+  EXPECT_EQ(window->CB_Device->itemText(1), "12 – Pumps (3 objects)");
   EXPECT_GE(window->CB_Device->width(), window->fontMetrics().horizontalAdvance(window->CB_Device->itemText(1)));
   EXPECT_EQ(Column(kName), "Flow_TempBurnerOutdoor") << "an object of no readable device goes with each";
   EXPECT_EQ(Column(kDevice), "1010");
 
   window->CB_Device->setFocus();
   QTest::keyClick(window->CB_Device, Qt::Key_Down);
-  EXPECT_EQ(window->CB_Device->currentText(), "12 – Pumps (2 objects)");
+  EXPECT_EQ(window->CB_Device->currentText(), "12 – Pumps (3 objects)");
   EXPECT_EQ(Column(kName), "Pump_RunPump_PowerOutdoor");
   EXPECT_EQ(Column(kWrite), "NYN");
 
@@ -135,7 +140,7 @@ TEST_F(ImportWindow, AnInstanceOutsideTheDeviceRangeIsNoDeviceToChoose) {
   window->EDE_File = std::string(RUDORIDAVU_FIXTURES) + "/ede/no_device_instances.csv";
   Show();
   ASSERT_EQ(window->CB_Device->count(), 2);
-  EXPECT_EQ(window->CB_Device->itemText(1), "12 – Pumps (1 object)");
+  EXPECT_EQ(window->CB_Device->itemText(1), "12 – Pumps (3 objects)") << "its own object and the two of no device";
   EXPECT_EQ(Column(kName), "Flow_TempAny_TempOdd_Temp") << "the wildcard and a negative instance go with each";
   EXPECT_EQ(Column(kDevice), "10");
 }
@@ -300,6 +305,143 @@ TEST_F(ImportWindow, AMelcohitFileWithShortLinesIsReadAndTheLinesNamed) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(kinds[0], ui::MessageKind::Warning);
   EXPECT_TRUE(messages[0].contains(": 10.")) << messages[0].toStdString();
+}
+
+TEST_F(ImportWindow, AFileWithNothingToImportGetsItsMessageAndNoWindow) {
+  struct Case {
+    const char* what;
+    const char* content;  // nullptr: no file
+    ui::MessageKind kind;
+  };
+  const Case cases[] = {
+      {"no file", nullptr, ui::MessageKind::Error},
+      {"no object", "Name,Address\nPump,1\n", ui::MessageKind::Warning},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    kinds.clear();
+    window->EDE_File = app.path() + "/nothing.csv";
+    if (c.content) test::WriteFile(window->EDE_File, c.content);
+    bool shown = false;
+    QTimer closer;  // a window that shows after all is seen, and closed so that the test goes on
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      shown = window->isVisible();
+      window->done(QDialog::Accepted);
+    });
+    closer.start(0);
+    EXPECT_EQ(window->exec(), QDialog::Rejected) << c.what;
+    EXPECT_FALSE(shown) << c.what;
+    EXPECT_EQ(window->result(), QDialog::Rejected) << c.what;
+    ASSERT_EQ(messages.size(), 1) << c.what;
+    EXPECT_TRUE(messages[0].contains("nothing.csv")) << messages[0].toStdString();
+    EXPECT_EQ(kinds[0], c.kind) << c.what;
+  }
+}
+
+TEST_F(ImportWindow, EscapeAsksBeforeAChangedChoiceIsDropped) {
+  const std::string plant = std::string(RUDORIDAVU_FIXTURES) + "/ede/plant.csv";
+  const std::string twoDevices = std::string(RUDORIDAVU_FIXTURES) + "/ede/two_devices.csv";
+  const auto space = [this](int row, int column) {
+    window->SG_EDE->setFocus();
+    window->SG_EDE->setCurrentIndex(grid()->index(row, column));
+    QTest::keyClick(window->SG_EDE, Qt::Key_Space);
+  };
+  const auto nextDevice = [this] {
+    window->CB_Device->setFocus();
+    QTest::keyClick(window->CB_Device, Qt::Key_Down);
+  };
+  struct Case {
+    const char* what;
+    const std::string& file;
+    std::function<void()> change;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"nothing", plant, [] {}, false},
+      {"an Import unticked", plant, [&] { space(0, kImport); }, true},
+      {"a Write cleared", plant, [&] { space(kMode, kWrite); }, true},
+      {"a swap ticked", plant, [&] { ClickCheck(1, kWriteSwap); }, true},
+      {"a swap column set", plant, [&] { DoubleClickHeader(kReadSwap); }, true},
+      {"unticked and ticked again", plant,
+       [&] {
+         space(0, kImport);
+         QTest::keyClick(window->SG_EDE, Qt::Key_Space);
+       },
+       false},
+      {"Unselect All", plant, [&] { Click(window->Btn_Unselect_All); }, true},
+      {"an address typed", plant, [&] { QTest::keyClicks(window->E_Address, "10.0"); }, true},
+      {"Modbus Registers Integrity ticked", plant,
+       [&] { QTest::mouseClick(window->CB_Registers_Integrity, Qt::LeftButton); }, true},
+      {"another device chosen", twoDevices, nextDevice, false},
+      {"ticks left on the device before", twoDevices,
+       [&] {
+         space(0, kImport);
+         nextDevice();
+       },
+       true},
+  };
+  const QString question = QString::fromStdString(texts[Msg::EdeUnsavedChoices]);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->EDE_File = c.file;
+    window->E_Address->clear();
+    window->CB_Registers_Integrity->setChecked(false);
+    Show();
+    c.change();
+    messages.clear();
+    answerYes = false;
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window.get(), Qt::Key_Escape);
+    if (c.asks) {
+      EXPECT_EQ(messages, QStringList{question});
+      ASSERT_TRUE(window->isVisible()) << "No keeps the window and its choices";
+      answerYes = true;
+      window->close();  // the title bar's close button
+      EXPECT_EQ(messages, (QStringList{question, question}));
+    } else {
+      EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+  }
+}
+
+TEST_F(ImportWindow, EnterInTheGridIsOk) {
+  Show();
+  ui::TableGrid* view = window->SG_EDE;
+  view->setFocus();
+  view->setCurrentIndex(grid()->index(0, kImport));
+  QTest::keyClick(view, Qt::Key_Space);
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_EQ(messages, QStringList{"Error!! IP Address is not correct"}) << "OK checks the address first";
+  ASSERT_TRUE(window->isVisible());
+
+  window->E_Address->setText(QStringLiteral("10.0.0.5"));
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_FALSE(window->List_EDE_Var[0].import) << "the choice made in the grid is imported";
+  EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(ImportWindow, ShrinksToANarrowScreenAndScrollsItsColumns) {
+  struct Case {
+    QRect area;  // the screen's free area
+    bool scrolls;
+  };
+  for (const Case& c : {Case{QRect(0, 0, 1024, 728), true}, Case{QRect(0, 0, 1280, 760), false}}) {
+    ui::SetScreenAreaStandIn(c.area);
+    window->resize(1060, window->height());
+    Show();
+    EXPECT_LE(window->width() + ui::FrameSize(window.get()).width(), c.area.width()) << c.area.width();
+    EXPECT_EQ(window->width() == 1060, !c.scrolls) << "as wide as its columns where the screen has room";
+    EXPECT_EQ(window->SG_EDE->horizontalScrollBar()->isVisible(), c.scrolls) << c.area.width();
+    EXPECT_TRUE(
+        window->rect().contains(QRect(window->Btn_Cancel->mapTo(window.get(), QPoint()), window->Btn_Cancel->size())));
+    window->hide();
+  }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(CliEdeList, PrintsTheDevicesOfTheListedObjectsLast) {
       {kPlantEde, json::parse(R"([{"instance": 4001, "name": "AHU1", "objects": 5}])")},
       {kTwoDevicesEde,
        json::parse(
-           R"([{"instance": 10, "name": "Boiler", "objects": 2}, {"instance": 12, "name": "Pumps", "objects": 2}])")},
+           R"([{"instance": 10, "name": "Boiler", "objects": 3}, {"instance": 12, "name": "Pumps", "objects": 3}])")},
   };
   for (const Case& c : cases) {
     test::CliRun run = RunCli({"ede", "list", c.file});
@@ -176,10 +176,10 @@ TEST_F(CliEdeImport, AFileOfTwoDevicesImportsOnlyTheDeviceNamed) {
   const Refusal refusals[] = {
       {{},
        kTwoDevicesEde +
-           " lists the objects of 2 devices: 10 – Boiler (2 objects); 12 – Pumps (2 objects). Name the one to "
+           " lists the objects of 2 devices: 10 – Boiler (3 objects); 12 – Pumps (3 objects). Name the one to "
            "import with --device; nothing was imported.\n"},
       {{"--device", "11"},
-       kTwoDevicesEde + " lists no object of device 11 (its devices: 10 – Boiler (2 objects); 12 – Pumps (2 "
+       kTwoDevicesEde + " lists no object of device 11 (its devices: 10 – Boiler (3 objects); 12 – Pumps (3 "
                         "objects)); nothing was imported.\n"},
       {{"--device", "AHU"}, ""},
   };
@@ -211,8 +211,8 @@ TEST_F(CliEdeImport, AnInstanceOutsideTheDeviceRangeIsNoDevice) {
   const test::CliRun list = RunCli({"ede", "list", ede});
   ASSERT_EQ(list.exitCode, 0) << list.err;
   EXPECT_EQ(json::parse(list.out)["devices"],
-            json::parse(R"([{"instance": 10, "name": "Boiler", "objects": 1}, {"instance": 12, "name": "Pumps", )"
-                        R"("objects": 1}])"));
+            json::parse(R"([{"instance": 10, "name": "Boiler", "objects": 3}, {"instance": 12, "name": "Pumps", )"
+                        R"("objects": 3}])"));
 
   const test::CliRun wildcard =
       RunCli({"ede", "import", project.path(), ede, "--address", "192.168.0.12", "--device", "4194303"});

@@ -44,7 +44,7 @@ TEST_F(RefusalStreams, GoToStandardErrorAndWriteNothing) {
        "Error Modbus TCP Slave!! Port must be between 0 and 65535, and different from 10000 and 47808\n"},
       {{"ede", "import", project, kPlantEde, "--address", "192.168.0"}, "Error!! IP Address is not correct\n"},
       {{"ede", "import", project, kTwoDevicesEde, "--address", "192.168.0.12"},
-       kTwoDevicesEde + " lists the objects of 2 devices: 10 – Boiler (2 objects); 12 – Pumps (2 objects). Name the " +
+       kTwoDevicesEde + " lists the objects of 2 devices: 10 – Boiler (3 objects); 12 – Pumps (3 objects). Name the " +
            "one to import with --device; nothing was imported.\n"},
       {{"ede", "import", project, root / "bits.csv", "--address", "192.168.0.30"},
        "Error in Read, row 10!! NByte must be between 0 and 255\n"},

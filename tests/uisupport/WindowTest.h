@@ -11,6 +11,7 @@
 #include "i18n/StringTable.h"
 #include "support/TempFolder.h"
 #include "ui/Dialogs.h"
+#include "ui/WindowPlacement.h"
 #include "workspace/Workspace.h"
 
 namespace rudoridavu::test {
@@ -31,6 +32,7 @@ class WindowTest : public testing::Test {
     ui::SetMessageHook(nullptr);
     ui::SetFileDialogHook(nullptr);
     ui::SetModalHook(nullptr);
+    ui::SetScreenAreaStandIn(std::nullopt);
   }
 
   TempFolder app;

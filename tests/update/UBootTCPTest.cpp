@@ -21,6 +21,8 @@
 #include "compiler/CompileProject.h"
 #include "platform/Folders.h"
 #include "support/FakeClock.h"
+#include "support/FolderSnapshot.h"
+#include "ui/Dialogs.h"
 #include "ui/ProgramWaitNotice.h"
 #include "ui/TitlePanel.h"
 #include "ui/UiStyle.h"
@@ -115,7 +117,10 @@ class BootTcpWindow : public test::WindowTest {
 };
 
 TEST_F(BootTcpWindow, IsCreatedWithEveryBoxTickedAndItsTexts) {
-  EXPECT_EQ(window->size(), QSize(350, 233));
+  EXPECT_EQ(window->height(), 233);
+  EXPECT_GE(window->width(), 350);
+  EXPECT_GE(window->width(), ui::MessageBoxWidthForTitle(window->windowTitle(), ui::TitleBarFont(), 0))
+      << "the caption shows whole on the title bar";
   for (QCheckBox* box : {window->CB_Firmware, window->CB_Read_Firm, window->CB_Conf, window->CB_Read_Conf}) {
     EXPECT_TRUE(box->isChecked()) << ui::S(box->objectName());
   }
@@ -368,7 +373,7 @@ TEST_F(DeviceUpdateRoad, UpdateDeviceRunsTheToolWithTheJobOfTheCheckedAddress) {
   });
   QTest::mouseClick(windows->Main().Btn_CreateBin, Qt::LeftButton);
 
-  EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+  EXPECT_EQ(messages, QStringList{"The update tool has finished without an error."});
   EXPECT_EQ(test::ReadFile(JoinPath(workspace.AppDir, "tool-ran.txt")), "ran\n");
   pugi::xml_document job;
   ASSERT_TRUE(job.load_file(JoinPath(workspace.AppDir, "tool-saw.xml").c_str()));
@@ -411,7 +416,10 @@ class UpdateToolRun : public test::WindowTest {
     QTest::mouseClick(bootTcp->Btn_Ping, Qt::LeftButton);
     QTest::mouseClick(bootTcp->Btn_Next, Qt::LeftButton);
   }
-  ~UpdateToolRun() override { bootTcp->hide(); }
+  ~UpdateToolRun() override {
+    if (leftRunning > 0) ::kill(leftRunning, SIGKILL);
+    bootTcp->hide();
+  }
 
   // The tool as a script, or as a file without the right to run it.
   void WriteTool(const std::string& body, mode_t mode = 0755) {
@@ -419,15 +427,20 @@ class UpdateToolRun : public test::WindowTest {
     test::WriteFile(tool, "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n" + body);
     ASSERT_EQ(::chmod(tool.c_str(), mode), 0);
   }
-  // The messages Execute shows, joined by "|".
-  std::string Execute() {
+  // The messages Execute shows, joined by "|"; each of the kind given.
+  std::string Execute(ui::MessageKind kind = ui::MessageKind::Error) {
     messages.clear();
     kinds.clear();
     QTest::mouseClick(bootTcp->Btn_Execute, Qt::LeftButton);
-    for (ui::MessageKind kind : kinds) EXPECT_EQ(kind, ui::MessageKind::Error);
+    for (ui::MessageKind shown : kinds) EXPECT_EQ(shown, kind);
     return messages.join("|").toStdString();
   }
   std::string AppFile(const char* name) const { return JoinPath(workspace.AppDir, name); }
+  // Executes with a tool that is still running when the wait, on the test's clock, is over; the tool's
+  // process id, which the test kills when it ends.
+  pid_t ExecuteAToolThatOutlivesTheWait();
+  // Kills the tool left running and waits until it has ended.
+  void EndTheToolLeftRunning();
 
   MainWindowServices services;
   std::unique_ptr<ApplicationWindows> windows;
@@ -437,25 +450,29 @@ class UpdateToolRun : public test::WindowTest {
   SteadyClock steadyClock;
   Clock* waitClock = &steadyClock;
   const std::string tool = JoinPath(workspace.AppDir, build::kUpdateToolName);
+  pid_t leftRunning = -1;
 };
 
-TEST_F(UpdateToolRun, AToolThatCannotRunOrFailsIsReported) {
+TEST_F(UpdateToolRun, EveryEndOfTheToolIsReportedWithItsOwnMessage) {
   struct Case {
     const char* what;
     std::function<void()> make;
     std::string shown;
+    ui::MessageKind kind;
   };
   const std::string notStarted = "The update tool " + tool + " could not be started: ";
   const Case cases[] = {
-      {"missing", [&] { std::filesystem::remove(tool); }, notStarted + std::strerror(ENOENT)},
-      {"not executable", [&] { WriteTool("exit 0\n", 0644); }, notStarted + std::strerror(EACCES)},
+      {"missing", [&] { std::filesystem::remove(tool); }, notStarted + std::strerror(ENOENT), ui::MessageKind::Error},
+      {"not executable", [&] { WriteTool("exit 0\n", 0644); }, notStarted + std::strerror(EACCES),
+       ui::MessageKind::Error},
       {"exits 3", [&] { WriteTool("exit 3\n"); },
-       "The update tool ended with exit code 3. Check the device before you use it."},
-      {"ends well", [&] { WriteTool("exit 0\n"); }, ""},
+       "The update tool ended with exit code 3. Check the device before you use it.", ui::MessageKind::Error},
+      {"ends well", [&] { WriteTool("exit 0\n"); }, "The update tool has finished without an error.",
+       ui::MessageKind::Information},
   };
   for (const Case& c : cases) {
     c.make();
-    EXPECT_EQ(Execute(), c.shown) << c.what;
+    EXPECT_EQ(Execute(c.kind), c.shown) << c.what;
   }
 }
 
@@ -472,23 +489,36 @@ bool EndsWithin(pid_t pid, std::chrono::milliseconds limit) {
   return false;
 }
 
-TEST_F(UpdateToolRun, ASecondExecuteWaitsUntilTheToolLeftRunningHasEnded) {
+pid_t UpdateToolRun::ExecuteAToolThatOutlivesTheWait() {
   WriteTool("echo $$ >> runs.txt\nexec sleep 30\n");
   test::FakeClock clock;
   waitClock = &clock;
-  EXPECT_EQ(Execute(), "") << "a tool still running after the wait is left to run";
+  EXPECT_EQ(Execute(ui::MessageKind::Warning),
+            "The update tool " + tool +
+                " is still running after 150 seconds and is left running. Its result is not known yet: check the "
+                "device when the tool has finished.");
+  waitClock = &steadyClock;
   EXPECT_EQ(clock.Elapsed(), kProgramWaitLimit);
   std::string runs;
   for (int tries = 0; tries < 500 && runs.empty(); ++tries) {
     runs = test::ReadFile(AppFile("runs.txt"));
     if (runs.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  ASSERT_FALSE(runs.empty());
-  const pid_t pid = std::stoi(runs);
-  struct KillAtEnd {
-    pid_t pid;
-    ~KillAtEnd() { ::kill(pid, SIGKILL); }
-  } killAtEnd{pid};
+  EXPECT_FALSE(runs.empty());
+  if (!runs.empty()) leftRunning = std::stoi(runs);
+  return leftRunning;
+}
+
+void UpdateToolRun::EndTheToolLeftRunning() {
+  ASSERT_GT(leftRunning, 0);
+  ASSERT_EQ(::kill(leftRunning, SIGKILL), 0);
+  ASSERT_TRUE(EndsWithin(leftRunning, std::chrono::seconds(5)));
+  leftRunning = -1;
+}
+
+TEST_F(UpdateToolRun, ASecondExecuteWaitsUntilTheToolLeftRunningHasEnded) {
+  ASSERT_GT(ExecuteAToolThatOutlivesTheWait(), 0);
+  const std::string runs = test::ReadFile(AppFile("runs.txt"));
   const std::string job = test::ReadFile(AppFile("Ethernet_Update.xml"));
 
   QTest::keyClick(bootTcp->CB_Read_Conf, Qt::Key_Space);
@@ -499,13 +529,45 @@ TEST_F(UpdateToolRun, ASecondExecuteWaitsUntilTheToolLeftRunningHasEnded) {
   EXPECT_EQ(test::ReadFile(AppFile("runs.txt")), runs) << "no second copy";
   EXPECT_EQ(test::ReadFile(AppFile("Ethernet_Update.xml")), job) << "the running tool's job stays as it was";
 
-  ASSERT_EQ(::kill(pid, SIGKILL), 0);
-  ASSERT_TRUE(EndsWithin(pid, std::chrono::seconds(5)));
+  EndTheToolLeftRunning();
   WriteTool("echo ran > tool-ran.txt\n");
-  waitClock = &steadyClock;
-  EXPECT_EQ(Execute(), "");
+  EXPECT_EQ(Execute(ui::MessageKind::Information), "The update tool has finished without an error.");
   EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
   EXPECT_NE(test::ReadFile(AppFile("Ethernet_Update.xml")), job) << "the new choice is in the job";
+}
+
+// The bank files are never replaced under the tool that reads them.
+TEST_F(UpdateToolRun, UpdateDeviceCompilesNothingWhileTheToolLeftRunningRuns) {
+  const std::string sample = std::string(RUDORIDAVU_SOURCE_DIR) + "/resources/sample";
+  for (const char* file : {"ParGen.xml", "BACnet_Master_Access.xml"}) {
+    std::filesystem::copy_file(JoinPath(sample, file), JoinPath(workspace.ActiveProjectDir, file),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  ASSERT_GT(ExecuteAToolThatOutlivesTheWait(), 0);
+  const std::string bin = JoinPath(workspace.ActiveProjectDir, "bin");
+  const test::FolderSnapshot banks = test::TakeSnapshot(bin);
+  int windowsOpened = 0;
+  ui::SetModalHook([&](QDialog* dialog) {
+    EXPECT_EQ(dialog, bootTcp);
+    ++windowsOpened;
+    return int(QDialog::Rejected);
+  });
+  messages.clear();
+  kinds.clear();
+  QTest::mouseClick(windows->Main().Btn_CreateBin, Qt::LeftButton);
+  EXPECT_EQ(messages, QStringList{ui::Q("The update tool " + tool +
+                                        " started before is still running and reads the bank files. Nothing was "
+                                        "compiled: wait until it has finished, then use Update Device again.")});
+  EXPECT_EQ(kinds, std::vector<ui::MessageKind>{ui::MessageKind::Error});
+  EXPECT_EQ(windowsOpened, 0);
+  EXPECT_EQ(test::TakeSnapshot(bin), banks);
+
+  EndTheToolLeftRunning();
+  messages.clear();
+  QTest::mouseClick(windows->Main().Btn_CreateBin, Qt::LeftButton);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+  EXPECT_EQ(windowsOpened, 1);
+  EXPECT_NE(test::TakeSnapshot(bin), banks) << "compiled once the tool has ended";
 }
 
 TEST_F(UpdateToolRun, MissingFirmwareIsNamedAndTheToolNotStartedUnlessTheFirmwareBoxIsCleared) {
@@ -517,7 +579,7 @@ TEST_F(UpdateToolRun, MissingFirmwareIsNamedAndTheToolNotStartedUnlessTheFirmwar
   EXPECT_FALSE(FileExists(AppFile("Ethernet_Update.xml")));
 
   QTest::keyClick(bootTcp->CB_Firmware, Qt::Key_Space);
-  EXPECT_EQ(Execute(), "");
+  EXPECT_EQ(Execute(ui::MessageKind::Information), "The update tool has finished without an error.");
   EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
 }
 
@@ -530,7 +592,7 @@ TEST_F(UpdateToolRun, MissingBankFilesAreNamedAndTheToolNotStartedUnlessTheConfi
   EXPECT_FALSE(FileExists(AppFile("Ethernet_Update.xml")));
 
   QTest::keyClick(bootTcp->CB_Conf, Qt::Key_Space);
-  EXPECT_EQ(Execute(), "");
+  EXPECT_EQ(Execute(ui::MessageKind::Information), "The update tool has finished without an error.");
   EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
 }
 
@@ -553,7 +615,7 @@ TEST_F(UpdateToolRun, BankFilesOfTwoCompilesAreNamedAndTheToolNotStartedUnlessTh
   EXPECT_FALSE(FileExists(AppFile("Ethernet_Update.xml")));
 
   QTest::keyClick(bootTcp->CB_Conf, Qt::Key_Space);
-  EXPECT_EQ(Execute(), "");
+  EXPECT_EQ(Execute(ui::MessageKind::Information), "The update tool has finished without an error.");
   EXPECT_EQ(test::ReadFile(AppFile("tool-ran.txt")), "ran\n");
 }
 
