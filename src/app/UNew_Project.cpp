@@ -44,11 +44,11 @@ TFNew_Project::TFNew_Project(Workspace& workspace, const StringTable& texts, QWi
 }
 
 void TFNew_Project::Set_Lang() {
-  setWindowTitle(ui::Q(texts_[100]));
-  title_->L_SW_Desc->setText(ui::Q(texts_[101]));
-  Label1->setText(ui::Q(texts_[102]));
-  Btn_OK->setText(ui::Q(texts_[103]));
-  Btn_Cancel->setText(ui::Q(texts_[104]));
+  setWindowTitle(ui::Q(texts_[Text::NewProjectCaption]));
+  title_->L_SW_Desc->setText(ui::Q(texts_[Text::NewProjectTitle]));
+  Label1->setText(ui::Q(texts_[Text::NewProjectName]));
+  Btn_OK->setText(ui::Q(texts_[Text::NewProjectOK]));
+  Btn_Cancel->setText(ui::Q(texts_[Text::NewProjectCancel]));
 }
 
 void TFNew_Project::Btn_OKClick() {

@@ -47,11 +47,11 @@ TFOpenConf::TFOpenConf(Workspace& workspace, const StringTable& texts, QWidget* 
 }
 
 void TFOpenConf::Set_Lang() {
-  setWindowTitle(ui::Q(texts_[200]));
-  title_->L_SW_Desc->setText(ui::Q(texts_[201]));
-  Label1->setText(ui::Q(texts_[202]));
-  Btn_OK->setText(ui::Q(texts_[203]));
-  Btn_Cancel->setText(ui::Q(texts_[204]));
+  setWindowTitle(ui::Q(texts_[Text::OpenConfCaption]));
+  title_->L_SW_Desc->setText(ui::Q(texts_[Text::OpenConfTitle]));
+  Label1->setText(ui::Q(texts_[Text::OpenConfList]));
+  Btn_OK->setText(ui::Q(texts_[Text::OpenConfOK]));
+  Btn_Cancel->setText(ui::Q(texts_[Text::OpenConfCancel]));
 }
 
 void TFOpenConf::Load_Existing_Configuration() {

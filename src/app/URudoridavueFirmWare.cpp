@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QMouseEvent>
 
+#include <utility>
+
 #include "BuildSettings.h"
 #include "app/UAbout.h"
 #include "app/UNew_Project.h"
@@ -26,8 +28,6 @@ using ui::Q;
 
 constexpr int kFirstCheckMs = 60000;
 constexpr int kLaterChecksMs = 7200000;
-constexpr int kProjectNotValidSlot = 18;
-constexpr int kNewVersionSlot = 19;
 // The steps' names stand at 16, their buttons from 80, 170 wide, Open 8 beside New.
 constexpr int kStepNameLeft = 16;
 constexpr int kStepColumnLeft = 80;
@@ -155,17 +155,18 @@ void TFRudoridavueFirmWare::LayOut() {
 void TFRudoridavueFirmWare::SetStepWindows(StepWindows windows) { windows_ = std::move(windows); }
 
 void TFRudoridavueFirmWare::Set_Lang() {
-  L_Begin->setText(Q(texts_[0]));
-  QLabel* steps[] = {L_Step_1, L_Step_2, L_Step_3, L_Step_4};
-  for (int i = 0; i < 4; ++i) steps[i]->setText(Q(texts_[1 + i]));
-  Btn_Info->setToolTip(Q(texts_[12]));
-  Btn_Opz->setToolTip(Q(texts_[13]));
-  Btn_Close->setToolTip(Q(texts_[14]));
-  Btn_New->setText(Q(texts_[15]));
-  Btn_Open->setText(Q(texts_[16]));
-  Btn_CreateBin->setText(Q(texts_[17]));
-  Btn_Prm_Gen->setText(Q(texts_[20]));
-  Btn_Set_BACnet_Access->setText(Q(texts_[21]));
+  L_Begin->setText(Q(texts_[Text::Begin]));
+  const std::pair<QLabel*, Text> steps[] = {
+      {L_Step_1, Text::Step1}, {L_Step_2, Text::Step2}, {L_Step_3, Text::Step3}, {L_Step_4, Text::Step4}};
+  for (const auto& [label, text] : steps) label->setText(Q(texts_[text]));
+  Btn_Info->setToolTip(Q(texts_[Text::InformationHint]));
+  Btn_Opz->setToolTip(Q(texts_[Text::OptionsHint]));
+  Btn_Close->setToolTip(Q(texts_[Text::CloseHint]));
+  Btn_New->setText(Q(texts_[Text::NewConfiguration]));
+  Btn_Open->setText(Q(texts_[Text::OpenConfiguration]));
+  Btn_CreateBin->setText(Q(texts_[Text::UpdateDevice]));
+  Btn_Prm_Gen->setText(Q(texts_[Text::SetCommunication]));
+  Btn_Set_BACnet_Access->setText(Q(texts_[Text::SetBACnetAccess]));
   for (QLabel* label : {L_Begin, L_Step_1, L_Step_2, L_Step_3, L_Step_4}) label->adjustSize();
   FitStepColumn();
   ShowConfigurationLabels();
@@ -189,11 +190,11 @@ void TFRudoridavueFirmWare::FitStepColumn() {
 
 void TFRudoridavueFirmWare::ShowConfigurationLabels() {
   if (workspace_.IsConfigurationOpen()) {
-    L_Name_Conf->setText(Q(texts_[11]));
+    L_Name_Conf->setText(Q(texts_[Text::OpenedConfiguration]));
     L_Name_Conf_L2->setText(Q(workspace_.ActiveProjectName));
   } else {
-    L_Name_Conf->setText(Q(texts_[9]));
-    L_Name_Conf_L2->setText(Q(texts_[10]));
+    L_Name_Conf->setText(Q(texts_[Text::NoConfigurationOpened]));
+    L_Name_Conf_L2->setText(Q(texts_[Text::NoConfigurationHint]));
   }
   L_Name_Conf->adjustSize();
   L_Name_Conf_L2->adjustSize();
@@ -201,7 +202,7 @@ void TFRudoridavueFirmWare::ShowConfigurationLabels() {
 
 bool TFRudoridavueFirmWare::RefuseWithoutConfiguration() {
   if (workspace_.IsConfigurationOpen()) return false;
-  ui::ShowError(this, Q(texts_[kProjectNotValidSlot]));
+  ui::ShowError(this, Q(texts_[Text::ProjectNotValid]));
   return true;
 }
 
@@ -294,8 +295,9 @@ void TFRudoridavueFirmWare::Timer_UpdateTimer() {
 // A check in the background never interrupts the user: a failed one shows no link, as "no newer version" does.
 void TFRudoridavueFirmWare::ShowVersionResult(const VersionCheckResult& result) {
   if (result.newer) {
-    LL_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                           .arg(Q(DownloadPageUrl(build::kMakerUrl)), Q(texts_[kNewVersionSlot]).toHtmlEscaped()));
+    LL_Update->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(Q(DownloadPageUrl(build::kMakerUrl)), Q(texts_[Text::NewVersionAvailable]).toHtmlEscaped()));
     LL_Update->show();
   } else {
     LL_Update->hide();

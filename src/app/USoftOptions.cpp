@@ -203,20 +203,20 @@ QWidget* TFSoftOptions::MakeSettingsPage() {
 void TFSoftOptions::SetUrlOpener(std::function<void(const QString&)> opener) { openUrl_ = std::move(opener); }
 
 void TFSoftOptions::Set_Lang() {
-  setWindowTitle(ui::Q(texts_[300]));
-  Title->L_SW_Desc->setText(ui::Q(texts_[301]));
-  PC_Options->setTabText(PC_Options->indexOf(TS_Language), ui::Q(texts_[302]));
-  PC_Options->setTabText(PC_Options->indexOf(TS_Con_Options), ui::Q(texts_[303]));
-  PC_Options->setTabText(PC_Options->indexOf(TS_Soft_Settings), ui::Q(texts_[319]));
-  Btn_Prev->setText(ui::Q(texts_[307]));
-  Btn_Next->setText(ui::Q(texts_[308]));
-  CB_En_Con->setText(ui::Q(texts_[309]));
-  CB_Update->setText(ui::Q(texts_[310]));
-  Btn_Check_Update->setText(ui::Q(texts_[311]));
-  Btn_OK->setText(ui::Q(texts_[312]));
-  Btn_Cancel->setText(ui::Q(texts_[313]));
-  CB_Soft_Set_Jump_Table->setText(ui::Q(texts_[320]));
-  CB_DoubleClick_Auto_Size->setText(ui::Q(texts_[321]));
+  setWindowTitle(ui::Q(texts_[Text::OptionsCaption]));
+  Title->L_SW_Desc->setText(ui::Q(texts_[Text::OptionsTitle]));
+  PC_Options->setTabText(PC_Options->indexOf(TS_Language), ui::Q(texts_[Text::OptionsLanguageTab]));
+  PC_Options->setTabText(PC_Options->indexOf(TS_Con_Options), ui::Q(texts_[Text::OptionsConnectionTab]));
+  PC_Options->setTabText(PC_Options->indexOf(TS_Soft_Settings), ui::Q(texts_[Text::OptionsSettingsTab]));
+  Btn_Prev->setText(ui::Q(texts_[Text::OptionsPrevious]));
+  Btn_Next->setText(ui::Q(texts_[Text::OptionsNext]));
+  CB_En_Con->setText(ui::Q(texts_[Text::OptionsEnableInternet]));
+  CB_Update->setText(ui::Q(texts_[Text::OptionsCheckAtStart]));
+  Btn_Check_Update->setText(ui::Q(texts_[Text::OptionsCheckNow]));
+  Btn_OK->setText(ui::Q(texts_[Text::OptionsOK]));
+  Btn_Cancel->setText(ui::Q(texts_[Text::OptionsCancel]));
+  CB_Soft_Set_Jump_Table->setText(ui::Q(texts_[Text::OptionsEnterJumps]));
+  CB_DoubleClick_Auto_Size->setText(ui::Q(texts_[Text::OptionsDoubleClickAutoSize]));
   L_Sel_Lang->setText(ui::Q(SelectedLanguageText(texts_, Language_In_Use)));
   L_Page_Lang->setText(ui::Q(LanguagePageText(texts_, Show_Page, LanguagePageCount(SL_Languages.size()))));
   L_No_Lang->setText(ui::Q(NoLanguageFilesText(texts_, workspace_.LanguageDir)));
@@ -359,12 +359,13 @@ void TFSoftOptions::ShowCheckResult() {
       return;
     case CheckResult::Newer:
       LL_Check_Update->setTextFormat(Qt::RichText);
-      LL_Check_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                   .arg(downloadPage_.toHtmlEscaped(), ui::Q(texts_[314]).toHtmlEscaped()));
+      LL_Check_Update->setText(
+          QStringLiteral("<a href=\"%1\">%2</a>")
+              .arg(downloadPage_.toHtmlEscaped(), ui::Q(texts_[Text::OptionsNewVersion]).toHtmlEscaped()));
       break;
     case CheckResult::Current:
       LL_Check_Update->setTextFormat(Qt::PlainText);
-      LL_Check_Update->setText(ui::Q(texts_[315]));
+      LL_Check_Update->setText(ui::Q(texts_[Text::OptionsNoUpdate]));
       break;
     case CheckResult::Failed:
       LL_Check_Update->setTextFormat(Qt::PlainText);

@@ -128,15 +128,15 @@ TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, Q
 }
 
 void TFBACnetAccess::Set_Lang() {
-  setWindowTitle(ui::Q(texts_[600]));
-  Title->L_SW_Desc->setText(ui::Q(texts_[601]));
-  Btn_OK->setText(ui::Q(texts_[602]));
-  Btn_Cancel->setText(ui::Q(texts_[603]));
-  Btn_DelRow->setText(ui::Q(texts_[604]));
-  Btn_InsRow->setText(ui::Q(texts_[605]));
-  Btn_Import_CSV->setText(ui::Q(texts_[659]));
-  PC_BACnet->setTabText(kReadTab, ui::Q(texts_[606]));
-  PC_BACnet->setTabText(kWriteTab, ui::Q(texts_[607]));
+  setWindowTitle(ui::Q(texts_[Text::AccessCaption]));
+  Title->L_SW_Desc->setText(ui::Q(texts_[Text::AccessTitle]));
+  Btn_OK->setText(ui::Q(texts_[Text::AccessOK]));
+  Btn_Cancel->setText(ui::Q(texts_[Text::AccessCancel]));
+  Btn_DelRow->setText(ui::Q(texts_[Text::AccessDeleteRow]));
+  Btn_InsRow->setText(ui::Q(texts_[Text::AccessInsertRow]));
+  Btn_Import_CSV->setText(ui::Q(texts_[Text::AccessImportEde]));
+  PC_BACnet->setTabText(kReadTab, ui::Q(texts_[Text::AccessReadTab]));
+  PC_BACnet->setTabText(kWriteTab, ui::Q(texts_[Text::AccessWriteTab]));
   PC_BACnet->setTabText(kMapTab, ui::Q(texts_[Msg::MapTabName]));
   Btn_Export_Map->setText(ui::Q(texts_[Msg::MapExportButton]));
   // The findings speak the language too.
@@ -294,7 +294,7 @@ void TFBACnetAccess::Btn_DelRowClick() {
   if (!grid) return;
   const int row = grid->currentIndex().row();
   if (row < 0) return;
-  if (!ui::AskYesNo(this, ui::Q(texts_[636] + std::to_string(row + 1)))) return;
+  if (!ui::AskYesNo(this, ui::Q(texts_[Text::AccessDeleteRowQuestion] + std::to_string(row + 1)))) return;
   if (grid == ACG1) {
     DeleteRowAt(row, Tables.read);
   } else {
@@ -366,8 +366,8 @@ void TFBACnetAccess::Btn_OKClick() {
 void TFBACnetAccess::Btn_Import_CSVClick() {
   FinishEditing();
   FImportEDEFile->App_BACnet_Type = Tables.App_BACnet_Type;
-  const QString chosen =
-      ui::ChooseOpenFile(this, ui::Q(texts_[659]), ui::Q(workspace_.EdeFilePath), ui::Q(texts_[Msg::EdeFileFilter]));
+  const QString chosen = ui::ChooseOpenFile(this, ui::Q(texts_[Text::AccessImportEde]), ui::Q(workspace_.EdeFilePath),
+                                            ui::Q(texts_[Msg::EdeFileFilter]));
   if (chosen.isEmpty()) return;
   // The dialog starts next time where the user found this file, import or not.
   workspace_.EdeFilePath = ui::S(QFileInfo(chosen).absolutePath());

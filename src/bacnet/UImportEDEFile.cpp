@@ -33,7 +33,6 @@ using P = EdePreviewRow;
 // Wide enough for every preview column, the device and unit columns included.
 constexpr int kClientWidth = 1060;
 constexpr int kClientHeight = 337;
-constexpr int kRowNumberSlot = 704;
 
 struct PreviewColumn {
   int slot;                  // 0: the header is an added text
@@ -130,16 +129,16 @@ TFImportEDEFile::TFImportEDEFile(const StringTable& texts, QWidget* parent)
 }
 
 void TFImportEDEFile::Set_Lang() {
-  setWindowTitle(ui::Q(texts_[700]));
-  Title->L_SW_Desc->setText(ui::Q(texts_[701]));
-  L_Address->setText(ui::Q(texts_[715]));
-  CB_Registers_Integrity->setText(ui::Q(texts_[720]));
+  setWindowTitle(ui::Q(texts_[Text::ImportEdeCaption]));
+  Title->L_SW_Desc->setText(ui::Q(texts_[Text::ImportEdeTitle]));
+  L_Address->setText(ui::Q(texts_[Text::ImportEdeAddress]));
+  CB_Registers_Integrity->setText(ui::Q(texts_[Text::ImportEdeIntegrity]));
   L_Device->setText(ui::Q(texts_[Msg::EdeDeviceLabel]));
-  Btn_OK->setText(ui::Q(texts_[702]));
-  Btn_Cancel->setText(ui::Q(texts_[703]));
-  Btn_Select_All->setText(ui::Q(texts_[718]));
-  Btn_Unselect_All->setText(ui::Q(texts_[719]));
-  SG_EDE->SetCornerText(texts_[kRowNumberSlot]);
+  Btn_OK->setText(ui::Q(texts_[Text::ImportEdeOK]));
+  Btn_Cancel->setText(ui::Q(texts_[Text::ImportEdeCancel]));
+  Btn_Select_All->setText(ui::Q(texts_[Text::ImportEdeSelectAll]));
+  Btn_Unselect_All->setText(ui::Q(texts_[Text::ImportEdeUnselectAll]));
+  SG_EDE->SetCornerText(texts_[Text::ImportEdeRowNumber]);
   for (int c = 0; c < int(std::size(kPreviewColumns)); ++c) {
     if (kPreviewColumns[c].slot != 0) SG_EDE->SetHeader(c, texts_[kPreviewColumns[c].slot]);
     if (kPreviewColumns[c].added) SG_EDE->SetHeader(c, texts_[*kPreviewColumns[c].added]);

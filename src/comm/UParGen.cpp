@@ -343,16 +343,16 @@ QGroupBox* TFParGen::BoxWidget(Box box) const {
 }
 
 void TFParGen::Set_Lang() {
-  setWindowTitle(ui::Q(texts_[400]));
-  Title->L_SW_Desc->setText(ui::Q(texts_[401]));
-  Btn_OK->setText(ui::Q(texts_[402]));
-  Btn_Cancel->setText(ui::Q(texts_[403]));
-  GB_BACnet_Type->setTitle(ui::Q(texts_[404]));
-  GB_BACnet_Serial->setTitle(ui::Q(texts_[413]));
-  GB_Modbus_TCP_Slave->setTitle(ui::Q(texts_[457]));
+  setWindowTitle(ui::Q(texts_[Text::ParGenCaption]));
+  Title->L_SW_Desc->setText(ui::Q(texts_[Text::ParGenTitle]));
+  Btn_OK->setText(ui::Q(texts_[Text::ParGenOK]));
+  Btn_Cancel->setText(ui::Q(texts_[Text::ParGenCancel]));
+  GB_BACnet_Type->setTitle(ui::Q(texts_[Text::ParGenBACnetType]));
+  GB_BACnet_Serial->setTitle(ui::Q(texts_[Text::ParGenBACnetSerial]));
+  GB_Modbus_TCP_Slave->setTitle(ui::Q(texts_[Text::ParGenModbusTcpSlave]));
   GB_BACnet->setTitle(ui::Q(texts_[CB_BACnet_Type->currentIndex() == BACnetMSTP ? 444 : 406]));
-  CB_EN_GAT->setText(ui::Q(texts_[409]));
-  CB_Ms_EN_GAT->setText(ui::Q(texts_[535]));
+  CB_EN_GAT->setText(ui::Q(texts_[Text::ParGenGateway]));
+  CB_Ms_EN_GAT->setText(ui::Q(texts_[Text::ParGenSerialGateway]));
   for (QCheckBox* box : {CB_EN_GAT, CB_Ms_EN_GAT}) box->resize(ui::ButtonWidthFor(box, kFieldWidth), box->height());
   for (const PlacedLabel& placed : labels_) {
     if (placed.label == nullptr) continue;
@@ -360,8 +360,8 @@ void TFParGen::Set_Lang() {
     ui::FitLabelText(placed.label, placed.home);
   }
   for (const Fold& fold : folds_) {
-    fold.collapse->setToolTip(ui::Q(texts_[445]));
-    fold.expand->setToolTip(ui::Q(texts_[446]));
+    fold.collapse->setToolTip(ui::Q(texts_[Text::ParGenCollapse]));
+    fold.expand->setToolTip(ui::Q(texts_[Text::ParGenExpand]));
   }
 }
 
@@ -459,12 +459,12 @@ void TFParGen::Move_GroupBoxs() {
                                   GB_BACnet_Ser_Visible ? kSerialBoxHeight : kCollapsedHeight);
     GB_BACnet_Serial->show();
     top = GB_BACnet_Serial->geometry().bottom() + 1 + kBoxSpacing;
-    GB_BACnet->setTitle(ui::Q(texts_[444]));
+    GB_BACnet->setTitle(ui::Q(texts_[Text::ParGenEthernetUpdate]));
     if (GB_BACnet_IP_Visible) ShowRows(ipOnlyRows_, false);
     GB_BACnet->setGeometry(kBoxLeft, top, kBoxWidth, GB_BACnet_IP_Visible ? kEthernetUpdateHeight : kCollapsedHeight);
   } else {
     GB_BACnet_Serial->hide();
-    GB_BACnet->setTitle(ui::Q(texts_[406]));
+    GB_BACnet->setTitle(ui::Q(texts_[Text::ParGenBACnetIp]));
     if (GB_BACnet_IP_Visible) ShowRows(ipOnlyRows_, true);
     GB_BACnet->setGeometry(kBoxLeft, top, kBoxWidth, GB_BACnet_IP_Visible ? kIpBoxHeight : kCollapsedHeight);
   }
@@ -563,7 +563,7 @@ void TFParGen::Btn_CancelClick() { reject(); }
 
 // QDialog sends Escape here, and a close event too; a close event stays ignored while the window is still shown.
 void TFParGen::reject() {
-  if (Is_Change && !ui::AskYesNo(this, ui::Q(texts_[443]))) return;
+  if (Is_Change && !ui::AskYesNo(this, ui::Q(texts_[Text::ParGenUnsavedChanges]))) return;
   QDialog::reject();
 }
 

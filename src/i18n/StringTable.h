@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "i18n/AddedTexts.h"
+#include "i18n/TextSlots.h"
 
 namespace rudoridavu {
 
@@ -21,6 +22,7 @@ class StringTable {
 
   // The text of a slot; a slot outside the table reads as an empty text.
   const std::string& operator[](int slot) const;
+  const std::string& operator[](Text slot) const { return (*this)[static_cast<int>(slot)]; }
 
   void Set(int slot, std::string text);
 

@@ -26,19 +26,6 @@ namespace {
 
 using ui::Q;
 
-constexpr int kCaptionSlot = 2300;
-constexpr int kInsertAddressSlot = 2301;
-constexpr int kCheckConnectionSlot = 2302;
-constexpr int kPingSlot = 2303;
-constexpr int kCancelSlot = 2304;
-constexpr int kNextSlot = 2305;
-constexpr int kOptionsSlot = 2306;
-constexpr int kFirmwareSlot = 2307;
-constexpr int kReadFirmwareSlot = 2308;
-constexpr int kConfigurationSlot = 2309;
-constexpr int kReadConfigurationSlot = 2310;
-constexpr int kExecuteSlot = 2311;
-constexpr int kNotInNetworkSlot = 2315;
 constexpr int kWindowWidth = 350;
 constexpr int kWindowHeight = 233;
 // The device named after the address prompt.
@@ -187,19 +174,19 @@ void TFBootTCP::LayOut() {
 }
 
 void TFBootTCP::Set_Lang() {
-  setWindowTitle(Q(texts_[kCaptionSlot]));
-  Title->L_SW_Desc->setText(Q(texts_[kCaptionSlot]));
-  L_Insert_IP->setText(Q(texts_[kInsertAddressSlot] + kPromptDevice));
-  L_Check->setText(Q(texts_[kCheckConnectionSlot]));
-  Btn_Ping->setText(Q(texts_[kPingSlot]));
-  Btn_Cancel->setText(Q(texts_[kCancelSlot]));
-  Btn_Next->setText(Q(texts_[kNextSlot]));
-  L_Options->setText(Q(texts_[kOptionsSlot]));
-  CB_Firmware->setText(Q(texts_[kFirmwareSlot]));
-  CB_Read_Firm->setText(Q(texts_[kReadFirmwareSlot]));
-  CB_Conf->setText(Q(texts_[kConfigurationSlot]));
-  CB_Read_Conf->setText(Q(texts_[kReadConfigurationSlot]));
-  Btn_Execute->setText(Q(texts_[kExecuteSlot]));
+  setWindowTitle(Q(texts_[Text::UpdateCaption]));
+  Title->L_SW_Desc->setText(Q(texts_[Text::UpdateCaption]));
+  L_Insert_IP->setText(Q(texts_[Text::UpdateInsertAddress] + kPromptDevice));
+  L_Check->setText(Q(texts_[Text::UpdateCheckConnection]));
+  Btn_Ping->setText(Q(texts_[Text::UpdatePing]));
+  Btn_Cancel->setText(Q(texts_[Text::UpdateCancel]));
+  Btn_Next->setText(Q(texts_[Text::UpdateNext]));
+  L_Options->setText(Q(texts_[Text::UpdateOptions]));
+  CB_Firmware->setText(Q(texts_[Text::UpdateFirmware]));
+  CB_Read_Firm->setText(Q(texts_[Text::UpdateReadFirmware]));
+  CB_Conf->setText(Q(texts_[Text::UpdateConfiguration]));
+  CB_Read_Conf->setText(Q(texts_[Text::UpdateReadConfiguration]));
+  Btn_Execute->setText(Q(texts_[Text::UpdateExecute]));
   FitWidthToTexts();
 }
 
@@ -271,7 +258,7 @@ void TFBootTCP::Btn_PingClick() {
 
 void TFBootTCP::Btn_NextClick() {
   if (!Esegui_Ping) {
-    ui::ShowError(this, Q(texts_[kNotInNetworkSlot]));
+    ui::ShowError(this, Q(texts_[Text::UpdateNotInNetwork]));
     return;
   }
   ShowPage(2);
