@@ -67,8 +67,6 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::EdeImportNoAddress, "MSG_EDE_IMPORT_NO_ADDRESS",
      "The EDE import has no device address for %1 of the chosen objects: type the ID or IP address of the BACnet "
      "device. Nothing was imported."},
-    {Msg::EdeTooLarge, "MSG_EDE_TOO_LARGE",
-     "Cannot list %1: not enough memory for its objects (about %2 MB needed, %3 MB available)."},
     {Msg::MapOverlap, "MSG_MAP_OVERLAP", "Rows %1 and %2 of the %3 table share bytes %4 to %5."},
     {Msg::MapSharedBit, "MSG_MAP_SHARED_BIT", "Rows %1 and %2 of the %3 table share bit %4 of byte %5."},
     {Msg::MapPastEnd, "MSG_MAP_PAST_END",
@@ -147,8 +145,6 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::BankFilesNotOneSet, "MSG_BANK_FILES_NOT_ONE_SET",
      "These bank files in %1 do not belong to the last compile: %2. Compile the configuration again, or untick the "
      "configuration box."},
-    {Msg::EdeStreamTooLarge, "MSG_EDE_STREAM_TOO_LARGE",
-     "Cannot list %1: it goes on past %2 MB, more than the memory available for its objects."},
     {Msg::OutOfMemory, "MSG_OUT_OF_MEMORY",
      "Not enough memory to go on: the work was stopped, and no file was left half-written."},
     {Msg::MapRegisterNote, "MSG_MAP_REGISTER_NOTE",
@@ -172,6 +168,8 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
      "Nothing was pasted: the %1 rows from row %2 go past the last row of the table, %3."},
     {Msg::PasteColumnsPastEnd, "MSG_PASTE_COLUMNS_PAST_END",
      "Nothing was pasted: the %1 columns from column \"%2\" go past the last column of the table, \"%3\"."},
+    {Msg::EdeFileTooLarge, "MSG_EDE_FILE_TOO_LARGE",
+     "Cannot list %1: it holds more than the %2 MB an EDE file may hold."},
 }};
 
 constexpr bool InMsgOrder() {

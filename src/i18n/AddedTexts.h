@@ -59,7 +59,6 @@ enum class Msg {
   EdeDeviceColumn,
   EdeUnitColumn,
   EdeImportNoAddress,
-  EdeTooLarge,
   MapOverlap,
   MapSharedBit,
   MapPastEnd,
@@ -119,7 +118,6 @@ enum class Msg {
   ChangedFileKeep,
   ChangedFileBack,
   BankFilesNotOneSet,
-  EdeStreamTooLarge,
   OutOfMemory,
   MapRegisterNote,
   NoConfiguration,
@@ -135,6 +133,7 @@ enum class Msg {
   CellTakesNoLineBreak,
   PasteRowsPastEnd,
   PasteColumnsPastEnd,
+  EdeFileTooLarge,
   kCount
 };
 
