@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <fstream>
 #include <string>
@@ -16,41 +15,32 @@ using rudoridavu::bench::EdeBenchFile;
 constexpr int kObjects = 100000;
 constexpr double kMegabyte = 1 << 20;
 
-const EdeBenchFile& BenchFile() {
-  static const EdeBenchFile file(kObjects);
-  return file;
+// The bench file of that many objects (5,000, a large site, or 100,000), made once.
+const EdeBenchFile& BenchFile(int objects) {
+  static const EdeBenchFile site(5000);
+  static const EdeBenchFile large(kObjects);
+  return objects == kObjects ? large : site;
 }
 
-bool LoadsEveryObject() { return rudoridavu::Load_EDE_File(BenchFile().path()).List_EDE_Var.size() == kObjects; }
+bool LoadsEveryObject() {
+  return rudoridavu::Load_EDE_File(BenchFile(kObjects).path()).List_EDE_Var.size() == kObjects;
+}
 
-void BM_LoadEdeFile100000Objects(benchmark::State& state) {
-  const std::string& path = BenchFile().path();
+// The whole load, as the import window and `ede list` make it: read, decode, cut, list.
+void BM_LoadEdeFile(benchmark::State& state) {
+  const auto objects = static_cast<std::size_t>(state.range(0));
+  const std::string& path = BenchFile(static_cast<int>(objects)).path();
   for (auto _ : state) {
     rudoridavu::EdeFileRead read = rudoridavu::Load_EDE_File(path);
-    if (read.List_EDE_Var.size() != kObjects) state.SkipWithError("wrong object count");
+    if (read.List_EDE_Var.size() != objects) state.SkipWithError("wrong object count");
     benchmark::DoNotOptimize(read);
   }
 }
-// Wall time: a large file is read on two processors where there are two.
-BENCHMARK(BM_LoadEdeFile100000Objects)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadEdeFile)->Arg(5000)->Arg(kObjects)->Unit(benchmark::kMillisecond);
 
-// The same load bound to one processor, where it reads every part in turn.
-void BM_LoadEdeFile100000ObjectsOnOneProcessor(benchmark::State& state) {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  ::sched_getaffinity(0, sizeof allowed, &allowed);
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(::sched_getcpu(), &one);
-  ::sched_setaffinity(0, sizeof one, &one);
-  BM_LoadEdeFile100000Objects(state);
-  ::sched_setaffinity(0, sizeof allowed, &allowed);
-}
-BENCHMARK(BM_LoadEdeFile100000ObjectsOnOneProcessor)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The floor: only reading the same file line by line.
+// The line-read floor: only reading the same file and cutting it into lines.
 void BM_ReadLinesFloor(benchmark::State& state) {
-  const std::string& path = BenchFile().path();
+  const std::string& path = BenchFile(static_cast<int>(state.range(0))).path();
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
@@ -59,7 +49,7 @@ void BM_ReadLinesFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
   }
 }
-BENCHMARK(BM_ReadLinesFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadLinesFloor)->Arg(5000)->Arg(kObjects)->Unit(benchmark::kMillisecond);
 
 // What the list itself costs: the same 100,000 records with their texts,
 // built in memory without reading or cutting anything.
@@ -100,9 +90,9 @@ void BM_LoadEdeFilePeakMemory(benchmark::State& state) {
     extra.push_back(static_cast<double>(load.peakBytes) - static_cast<double>(idle.peakBytes));
   }
   const double peak = rudoridavu::bench::Median(extra);
-  state.counters["file_MB"] = static_cast<double>(BenchFile().bytes()) / kMegabyte;
+  state.counters["file_MB"] = static_cast<double>(BenchFile(kObjects).bytes()) / kMegabyte;
   state.counters["peak_MB"] = peak / kMegabyte;
-  state.counters["peak_per_file_byte"] = peak / static_cast<double>(BenchFile().bytes());
+  state.counters["peak_per_file_byte"] = peak / static_cast<double>(BenchFile(kObjects).bytes());
 }
 BENCHMARK(BM_LoadEdeFilePeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -63,9 +63,6 @@ constexpr Column kMelcohitColumns[] = {
     {.text = &V::unit_code},
 };
 
-constexpr std::size_t kObjectTypeColumn = 3;
-static_assert(kStandardColumns[kObjectTypeColumn].number == &V::object_type);
-static_assert(kMelcohitColumns[kObjectTypeColumn].number == &V::object_type);
 // The standard columns are the fields in their original order, the vendor-specific address after them.
 static_assert(std::size(kStandardColumns) == static_cast<std::size_t>(EdeField::VendorAddress));
 static_assert(kStandardColumns[static_cast<std::size_t>(EdeField::ObjectType)].number == &V::object_type);
@@ -127,31 +124,7 @@ std::vector<std::pair<std::size_t, std::size_t>> FieldsByColumn(const EdeLayout&
   return placed;
 }
 
-// Each standard field of a plain line by what it holds, with the column the
-// layout gives it.
-EdeLineReader::PlainColumns PlainColumnsOf(const EdeLayout& layout) {
-  EdeLineReader::PlainColumns plain;
-  for (std::size_t f = 0; f < std::size(kStandardColumns); ++f) {
-    const Column& to = kStandardColumns[f];
-    const std::size_t column = layout.columns[f];
-    if (to.text != nullptr) plain.texts.emplace_back(column, to.text);
-    if (to.number != nullptr) plain.numbers.emplace_back(column, to.number);
-    if (to.flag != nullptr) plain.flags.emplace_back(column, to.flag);
-    if (to.settable) plain.settable = column;
-  }
-  return plain;
-}
-
 }  // namespace
-
-std::int64_t ReadEdeObjectType(std::string_view line, char separator) {
-  std::string_view rest = line;
-  for (std::size_t k = 0; k < kObjectTypeColumn; ++k) {
-    if (!CutAt(rest, separator)) return -1;
-  }
-  const std::optional<std::string_view> type = CutAt(rest, separator);
-  return type ? Integer64Or(TrimBlanks(*type), -1) : -1;
-}
 
 void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACnet_Var& object) {
   const std::span<const Column> columns =
@@ -172,31 +145,12 @@ void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layou
   EdeLineReader(separator, layout, melcohit).Read(line, texts, object);
 }
 
-std::int64_t ReadEdeObjectType(std::string_view line, char separator, const EdeLayout& layout, bool melcohit) {
-  return EdeLineReader(separator, layout, melcohit).ObjectType(line);
-}
-
 EdeLineReader::EdeLineReader(char separator, const EdeLayout& layout, bool melcohit)
     : separator_(separator),
       layout_(layout),
       melcohit_(melcohit),
       fieldsByColumn_(melcohit ? decltype(fieldsByColumn_)() : FieldsByColumn(layout)),
-      plain_(PlainColumnsOf(layout)),
       lastColumn_(LastColumnOf(layout)) {}
-
-std::int64_t EdeLineReader::ObjectType(std::string_view line) const {
-  if (melcohit_) return ReadEdeObjectType(line, separator_);
-  const std::size_t column = layout_.ColumnOf(EdeField::ObjectType);
-  if (column == kNoEdeColumn) return -1;
-  std::string_view rest = line;
-  std::string unquoted;
-  for (std::size_t k = 0; k < column; ++k) {
-    NextEdeFieldView(rest, separator_, unquoted);
-    if (rest.empty()) return -1;
-    rest.remove_prefix(1);
-  }
-  return Integer64Or(TrimBlanks(NextEdeFieldView(rest, separator_, unquoted)), -1);
-}
 
 void EdeLineReader::Read(std::string_view line, EdeTexts& texts, TBACnet_Var& object) const {
   if (melcohit_) {
@@ -204,29 +158,6 @@ void EdeLineReader::Read(std::string_view line, EdeTexts& texts, TBACnet_Var& ob
   } else {
     ReadFields(line, separator_, layout_, fieldsByColumn_, lastColumn_, texts, object);
   }
-}
-
-void EdeLineReader::ReadPlain(std::string_view line, std::span<const std::size_t> separators,
-                              TBACnet_Var& object) const {
-  // Column k runs from after separator k - 1 to separator k, the last one to
-  // the end of the line; a column the line ends before reads empty.
-  const auto start = [&](std::size_t column) { return column == 0 ? 0 : separators[column - 1] + 1; };
-  const auto end = [&](std::size_t column) { return column < separators.size() ? separators[column] : line.size(); };
-  const auto text = [&](std::size_t column) -> std::string_view {
-    if (column > separators.size()) return {};
-    return TrimBlanks(std::string_view(line.data() + start(column), end(column) - start(column)));
-  };
-  for (const auto& [column, member] : plain_.texts) object.*member = text(column);
-  for (const auto& [column, member] : plain_.numbers) object.*member = Integer64Or(text(column), -1);
-  for (const auto& [column, member] : plain_.flags) object.*member = IsYIgnoringBlanksAndCase(text(column));
-  object.commandable = IsCommandable(text(plain_.settable), object.object_type);
-
-  const std::size_t vendor = layout_.ColumnOf(EdeField::VendorAddress);
-  const bool moreFields =
-      vendor < separators.size() && line.size() - end(vendor) > 1;  // more than a trailing separator
-  object.vendor_specific_address = layout_.vendorAddressTakesRest && moreFields
-                                       ? VendorAddress(line.substr(start(vendor)), separator_)
-                                       : text(vendor);
 }
 
 }  // namespace rudoridavu

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,13 +18,9 @@ namespace rudoridavu {
 // address is whatever the cuts left, less one trailing separator. A Melcohit
 // line has one more column after the present-value default, which is skipped.
 // Sets commandable; leaves the selection and the Melcohit fields alone.
-// The texts view the line. object is a fresh record: it is filled in place, as a large file fills its
-// list, and the columns a line lacks keep their empty values.
+// The texts view the line. object is a fresh record: the columns a line lacks
+// keep their empty values.
 void ReadEdeColumns(std::string_view line, char separator, bool melcohit, TBACnet_Var& object);
-
-// The object type column of a data line (column 3 in both layouts), read as
-// ReadEdeColumns reads it: -1 when it is no number or has no separator after it.
-std::int64_t ReadEdeObjectType(std::string_view line, char separator);
 
 // Reads one data line of a file: a Melcohit line as ReadEdeColumns does; a
 // standard line split into fields as NextEdeField splits them, each field
@@ -37,41 +32,19 @@ std::int64_t ReadEdeObjectType(std::string_view line, char separator);
 void ReadEdeObject(std::string_view line, char separator, const EdeLayout& layout, bool melcohit, EdeTexts& texts,
                    TBACnet_Var& object);
 
-// The object type ReadEdeObject reads from the line.
-std::int64_t ReadEdeObjectType(std::string_view line, char separator, const EdeLayout& layout, bool melcohit);
-
-// ReadEdeObject and ReadEdeObjectType for every line of one file, with the
-// fields of each column worked out once instead of for every line.
+// ReadEdeObject for every line of one file, with the fields of each column
+// worked out once instead of for every line.
 class EdeLineReader {
  public:
   EdeLineReader(char separator, const EdeLayout& layout, bool melcohit);
 
-  std::int64_t ObjectType(std::string_view line) const;
   void Read(std::string_view line, EdeTexts& texts, TBACnet_Var& object) const;
-
-  // Read for a standard line without quotes whose separators were found
-  // beforehand: separators holds their positions in the line, the first
-  // SeparatorsNeeded() of them, or all when the line has fewer.
-  void ReadPlain(std::string_view line, std::span<const std::size_t> separators, TBACnet_Var& object) const;
-  std::size_t SeparatorsNeeded() const { return lastColumn_ + 1; }
-  char Separator() const { return separator_; }
-
-  // The standard fields of a plain line by what they hold, each with its
-  // column (kNoEdeColumn when it has none): the settable column decides
-  // commandable once the object type is known.
-  struct PlainColumns {
-    std::vector<std::pair<std::size_t, std::string_view TBACnet_Var::*>> texts;
-    std::vector<std::pair<std::size_t, std::int64_t TBACnet_Var::*>> numbers;
-    std::vector<std::pair<std::size_t, bool TBACnet_Var::*>> flags;
-    std::size_t settable = kNoEdeColumn;
-  };
 
  private:
   char separator_;
   EdeLayout layout_;
   bool melcohit_;
   std::vector<std::pair<std::size_t, std::size_t>> fieldsByColumn_;  // (column, field), by column
-  PlainColumns plain_;
   std::size_t lastColumn_;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,7 +17,6 @@ struct EdeDataSource {
   std::span<const std::string_view> lines;  // every line of the file, viewing the text of texts
   const EdeLineReader& reader;
   bool melcohit;
-  bool plain;                           // a standard file without a quote anywhere: its lines are cut the fast way
   std::span<const std::size_t> joined;  // the lines whose quoted fields were joined over line breaks, in order
   EdeTexts& texts;                      // the file's text, and what a joined or Melcohit line rewrites
 };
@@ -33,13 +31,8 @@ struct EdeDataRead {
   std::vector<std::size_t> shortMelcohitLines;
 };
 
-// The capacity of one record for every data line.
-inline constexpr std::size_t EdeRoomForEveryLine = SIZE_MAX;
-
-// Reads the data lines from first on, with room for capacity records
-// reserved. The lines of a large plain file with room for every line are read
-// in parts by two threads at once, where the program may run on two
-// processors.
-EdeDataRead ReadEdeDataLines(const EdeDataSource& source, std::size_t first, std::size_t capacity);
+// Reads the data lines from first on, one after the other, and keeps the
+// objects of the listed types.
+EdeDataRead ReadEdeDataLines(const EdeDataSource& source, std::size_t first);
 
 }  // namespace rudoridavu

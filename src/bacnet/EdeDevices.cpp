@@ -37,18 +37,6 @@ void EdeDeviceTally::Count(std::int64_t deviceInstance) {
   ++devices_[last_].objects;
 }
 
-void EdeDeviceTally::Add(const EdeDeviceTally& later) {
-  withoutDevice_ += later.withoutDevice_;
-  for (const EdeDevice& device : later.devices_) {
-    const auto known = std::ranges::find(devices_, device.instance, &EdeDevice::instance);
-    if (known == devices_.end()) {
-      devices_.push_back(device);
-    } else {
-      known->objects += device.objects;
-    }
-  }
-}
-
 std::vector<EdeDevice> EdeDeviceTally::Devices(const EdeDeviceNames& names) const {
   std::vector<EdeDevice> named = devices_;
   for (EdeDevice& device : named) {

@@ -41,8 +41,6 @@ using EdeDeviceNames = std::map<std::int64_t, std::string>;
 class EdeDeviceTally {
  public:
   void Count(std::int64_t deviceInstance);
-  // Counts what later counted, as if it had been counted here after the rest.
-  void Add(const EdeDeviceTally& later);
   // The devices counted, each with the name its own row gives it.
   std::vector<EdeDevice> Devices(const EdeDeviceNames& names) const;
 

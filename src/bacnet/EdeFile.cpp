@@ -1,7 +1,6 @@
 #include "bacnet/EdeFile.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -15,14 +14,9 @@
 #include "bacnet/EdeFields.h"
 #include "bacnet/EdeHeader.h"
 #include "bacnet/EdeLines.h"
-#include "bacnet/EdeMelcohit.h"
-#include "bacnet/EdeObjectRules.h"
 #include "i18n/AddedTexts.h"
 #include "platform/FileRead.h"
-#include "platform/LargePages.h"
-#include "platform/MemoryAvailable.h"
 #include "platform/TextFile.h"
-#include "text/TextTrim.h"
 
 namespace rudoridavu {
 namespace {
@@ -54,71 +48,18 @@ std::vector<std::size_t> JoinQuotedLineBreaks(std::vector<std::string_view>& lin
   return joined;
 }
 
-// The data lines that are not blank: those that may be listed.
-std::vector<std::size_t> NonBlankLines(std::span<const std::string_view> lines, std::size_t first) {
-  std::vector<std::size_t> kept;
-  kept.reserve(lines.size() - std::min(lines.size(), first));
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    if (!IsBlank(lines[i])) kept.push_back(i);
-  }
-  return kept;
-}
-
-// Of the candidate lines, those of an object type the import takes.
-std::vector<std::size_t> ListedLines(std::span<const std::string_view> lines, std::span<const std::size_t> candidates,
-                                     const EdeLineReader& reader) {
-  std::vector<std::size_t> listed;
-  for (std::size_t i : candidates) {
-    if (IsListedEdeObjectType(reader.ObjectType(lines[i]))) listed.push_back(i);
-  }
-  return listed;
-}
-
-// The memory a listing may take: half of what the system has available. The
-// import window builds a preview row for every object beside the list, and the
-// rest of the program and the system go on working, so the list gets no more
-// than half; a file past that is refused with a message instead of being
-// ended by the system halfway. Without a figure from the system, no limit.
-std::size_t ListingBudget() {
-  const std::optional<std::size_t> available = MemoryAvailable();
-  return available ? *available / 2 : kNoMemoryLimit;
-}
-
-// What the records of the listed lines take at most: the record itself, and
-// its unquoted texts, which together are never longer than the line.
-std::size_t ListingNeeds(std::span<const std::string_view> lines, std::span<const std::size_t> listed) {
-  std::size_t needed = 0;
-  for (std::size_t i : listed) needed += sizeof(TBACnet_Var) + lines[i].size();
-  return needed;
-}
-
-// ListingNeeds of every data line, the blank ones too: never less.
-std::size_t DataLinesNeed(std::span<const std::string_view> dataLines) {
-  std::size_t needed = 0;
-  for (std::string_view line : dataLines) needed += sizeof(TBACnet_Var) + line.size();
-  return needed;
-}
-
-EdeFileRead TooLarge(const EdeMemoryShortage& shortage) {
+// A file over the cap, refused in the words the window and the command line use, in English.
+EdeFileRead TooLarge(const std::string& name) {
   EdeFileRead read;
   read.load.state = FileState::Failed;
-  read.shortage = shortage;
-  return read;
-}
-
-// The shortage in the words the window and the command line use, in English.
-EdeFileRead NamedShortage(EdeFileRead read, const std::string& name) {
-  if (read.shortage) {
-    const Msg message = EdeShortageMessage(*read.shortage);
-    read.load.error = EdeShortageText(AddedTexts()[static_cast<std::size_t>(message)].english, name, *read.shortage);
-  }
+  read.load.error = EdeTooLargeText(AddedTexts()[static_cast<std::size_t>(Msg::EdeFileTooLarge)].english, name);
+  read.tooLarge = true;
   return read;
 }
 
 // Lists the objects of lines that view the text of texts, which the objects then keep.
-EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts, std::size_t memoryBudget) {
+EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts) {
   std::vector<std::string_view>& lines = text.lines;
-  const bool quoted = text.quoted;
   EdeFileRead read;
   read.Melcohit = text.melcohit;
   const EdeDataLines data = FindEdeDataLines(lines);
@@ -126,40 +67,27 @@ EdeFileRead ReadKeptLines(EdeLines text, std::shared_ptr<EdeTexts> texts, std::s
   read.separator = data.separator;
   if (!data.found) return read;
   // The Melcohit reading cuts its first columns at every separator, quotes or not.
-  const bool mayJoin = !read.Melcohit && quoted;
+  const bool mayJoin = !read.Melcohit && text.quoted;
   const std::vector<std::size_t> joined =
       mayJoin ? JoinQuotedLineBreaks(lines, data.first, data.separator) : std::vector<std::size_t>();
   const EdeLineReader reader(data.separator, data.layout, read.Melcohit);
-  const std::size_t first = std::min(data.first, lines.size());
-  // Only when the data lines together might not fit are the listed ones
-  // counted first: otherwise each line is read once, and dropped when it is
-  // blank or not listed.
-  std::size_t capacity = EdeRoomForEveryLine;
-  if (DataLinesNeed(std::span(lines).subspan(first)) > memoryBudget) {
-    const std::vector<std::size_t> listed = ListedLines(lines, NonBlankLines(lines, first), reader);
-    if (const std::size_t needed = ListingNeeds(lines, listed); needed > memoryBudget) {
-      return TooLarge({needed, memoryBudget});
-    }
-    capacity = listed.size() + 1;  // the slot an unlisted line is read into before it is dropped
-  }
   const EdeDataSource source{
       .lines = lines,
       .reader = reader,
       .melcohit = read.Melcohit,
-      .plain = !read.Melcohit && !quoted,
       .joined = joined,
       .texts = *texts,
   };
-  EdeDataRead listed = ReadEdeDataLines(source, first, capacity);
+  EdeDataRead listed = ReadEdeDataLines(source, std::min(data.first, lines.size()));
   read.shortMelcohitLines = std::move(listed.shortMelcohitLines);
   read.devices = listed.devices.Devices(listed.deviceNames);
   read.List_EDE_Var = EdeObjects(std::move(listed.objects), std::move(texts));
   return read;
 }
 
-EdeFileRead ReadEdeText(std::shared_ptr<EdeTexts> texts, const std::string& name) {
+EdeFileRead ReadEdeText(std::shared_ptr<EdeTexts> texts) {
   EdeLines lines = CutEdeLines(texts->Text());
-  return NamedShortage(ReadKeptLines(std::move(lines), std::move(texts), ListingBudget()), name);
+  return ReadKeptLines(std::move(lines), std::move(texts));
 }
 
 // The text of the file's bytes: the bytes themselves when they are UTF-8
@@ -191,18 +119,11 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-Msg EdeShortageMessage(const EdeMemoryShortage& shortage) {
-  return shortage.sizeUnknown ? Msg::EdeStreamTooLarge : Msg::EdeTooLarge;
+std::string EdeTooLargeText(std::string_view text, const std::string& name) {
+  return FillIn(text, {name, std::to_string(kLargestEdeFile >> 20)});
 }
 
-std::string EdeShortageText(std::string_view text, const std::string& name, const EdeMemoryShortage& shortage) {
-  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-  const auto megabytes = [](std::size_t bytes) { return std::to_string((bytes + kMegabyte - 1) / kMegabyte); };
-  if (shortage.sizeUnknown) return FillIn(text, {name, megabytes(shortage.available)});
-  return FillIn(text, {name, megabytes(shortage.needed), megabytes(shortage.available)});
-}
-
-EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t memoryBudget) {
+EdeFileRead ReadEdeLines(std::span<const std::string_view> lines) {
   std::string joined;
   for (std::string_view line : lines) joined.append(line).push_back('\n');
   auto texts = std::make_shared<EdeTexts>(std::move(joined));
@@ -215,29 +136,22 @@ EdeFileRead ReadEdeLines(std::span<const std::string_view> lines, std::size_t me
   }
   // The lines stay as given; the one pass tells the quotes and the Melcohit mark.
   const EdeLines scan = CutEdeLines(texts->Text());
-  return ReadKeptLines({std::move(kept), scan.quoted, scan.melcohit}, std::move(texts), memoryBudget);
+  return ReadKeptLines({std::move(kept), scan.quoted, scan.melcohit}, std::move(texts));
 }
 
 EdeFileRead ReadEdeBytes(std::string_view bytes, const std::string& name) {
-  return CatchingShortMemory(name,
-                             [&] { return ReadEdeText(std::make_shared<EdeTexts>(DecodeText(bytes).utf8), name); });
+  return CatchingShortMemory(name, [&] { return ReadEdeText(std::make_shared<EdeTexts>(DecodeText(bytes).utf8)); });
 }
 
 EdeFileRead Load_EDE_File(const std::string& EDE_File) {
-  const std::size_t budget = ListingBudget();
-  std::error_code unknownSize;
-  const std::uintmax_t size = std::filesystem::file_size(EDE_File, unknownSize);
-  if (!unknownSize && size > budget) {
-    return NamedShortage(TooLarge({.needed = static_cast<std::size_t>(size), .available = budget}), EDE_File);
-  }
   return CatchingShortMemory(EDE_File, [&] {
     FileBytes bytes;
     std::string error;
-    switch (ReadFileBytes(EDE_File, bytes, error, {budget, FileSources::PipesAndDevices})) {
+    switch (ReadFileBytes(EDE_File, bytes, error, {kLargestEdeFile, FileSources::PipesAndDevices})) {
       case ReadOutcome::Read:
-        return ReadEdeText(TextOf(std::move(bytes)), EDE_File);
+        return ReadEdeText(TextOf(std::move(bytes)));
       case ReadOutcome::TooLarge:
-        return NamedShortage(TooLarge({.available = budget, .sizeUnknown = true}), EDE_File);
+        return TooLarge(EDE_File);
       case ReadOutcome::Failed:
         break;
     }

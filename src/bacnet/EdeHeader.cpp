@@ -1,11 +1,8 @@
 #include "bacnet/EdeHeader.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <optional>
 
-#include "bacnet/EdeLines.h"
 #include "text/TextTrim.h"
 
 namespace rudoridavu {
@@ -43,6 +40,14 @@ std::string_view LineAround(std::string_view text, std::size_t at) {
   return text.substr(start, text.find_first_of("\r\n", at) - start);
 }
 
+constexpr std::string_view kAuthor = "AUTHOR";
+constexpr std::string_view kMelcohit = "MELCOHIT";
+
+// Whether the word "MELCOHIT" starts at at, in any case, on a line that holds "AUTHOR".
+bool IsMelcohitMarkAt(std::string_view text, std::size_t at) {
+  return HoldsInAnyCase(text.substr(at, kMelcohit.size()), kMelcohit) && HoldsInAnyCase(LineAround(text, at), kAuthor);
+}
+
 // The single character between the first two "mandatory" of a title line.
 std::optional<char> NamedSeparator(std::string_view str) {
   if (!str.starts_with(kMandatory)) return std::nullopt;
@@ -61,16 +66,16 @@ EdeDataStart StartAfter(std::string_view title, std::size_t firstData) {
   return {true, firstData, named.value_or(kDefaultEdeSeparator), named.has_value()};
 }
 
-constexpr std::string_view kAuthor = "AUTHOR";
-constexpr std::string_view kMelcohit = "MELCOHIT";
-
 }  // namespace
 
-bool IsMelcohitMarkAt(std::string_view text, std::size_t at) {
-  return HoldsInAnyCase(text.substr(at, kMelcohit.size()), kMelcohit) && HoldsInAnyCase(LineAround(text, at), kAuthor);
+bool IsMelcohitEDE(std::string_view text) {
+  for (const char m : {'M', 'm'}) {
+    for (std::size_t at = text.find(m); at != std::string_view::npos; at = text.find(m, at + 1)) {
+      if (IsMelcohitMarkAt(text, at)) return true;
+    }
+  }
+  return false;
 }
-
-bool IsMelcohitEDE(std::string_view text) { return CutEdeLines(text).melcohit; }
 
 char FindSeparetor(std::string_view str, char Separator) { return NamedSeparator(str).value_or(Separator); }
 

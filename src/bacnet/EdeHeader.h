@@ -15,10 +15,6 @@ inline constexpr char kDefaultEdeSeparator = ';';
 // holds both "AUTHOR" and "MELCOHIT".
 bool IsMelcohitEDE(std::string_view text);
 
-// Whether the word "MELCOHIT" starts at at, in any case, on a line that
-// holds "AUTHOR": the test of IsMelcohitEDE at one place.
-bool IsMelcohitMarkAt(std::string_view text, std::size_t at);
-
 // The separator a title line names: when str starts with "mandatory", the
 // text up to the next "mandatory", trimmed, if it is a single character;
 // Separator in every other case (no second "mandatory" included).

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,34 +11,7 @@
 
 namespace rudoridavu {
 
-// The allocator of a list of records whose slots are built by the readers of
-// their lines: growing the list by resize leaves the new slots unbuilt, and
-// whoever reads a line builds its record in its slot (std::construct_at). A
-// large list is then written once, and by whichever thread reads the line.
-// Every other way into the list (a copy, emplace_back) builds as usual.
-template <typename T>
-struct UnbuiltSlots : std::allocator<T> {
-  UnbuiltSlots() = default;
-  template <typename U>
-  UnbuiltSlots(const UnbuiltSlots<U>&) noexcept {}
-
-  template <typename U>
-  void construct(U*) noexcept {}
-  template <typename U, typename... Args>
-  void construct(U* slot, Args&&... args) {
-    std::construct_at(slot, std::forward<Args>(args)...);
-  }
-
-  template <typename U>
-  bool operator==(const UnbuiltSlots<U>&) const noexcept {
-    return true;
-  }
-};
-
-// A record left unbuilt is nothing to take down, and is one a read may create
-// by building it.
-static_assert(std::is_trivially_destructible_v<TBACnet_Var>);
-using EdeRecords = std::vector<TBACnet_Var, UnbuiltSlots<TBACnet_Var>>;
+using EdeRecords = std::vector<TBACnet_Var>;
 
 // A list of records together with the texts they view: whoever holds the
 // list holds the texts, and copies of the list share them.

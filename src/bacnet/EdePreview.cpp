@@ -54,8 +54,8 @@ std::string EdeReadNotice(const StringTable& texts, std::span<const std::size_t>
 }
 
 std::string EdeLoadError(const StringTable& texts, const EdeFileRead& read, const std::string& file) {
-  if (!read.shortage) return read.load.error;
-  return EdeShortageText(texts[EdeShortageMessage(*read.shortage)], file, *read.shortage);
+  if (!read.tooLarge) return read.load.error;
+  return EdeTooLargeText(texts[Msg::EdeFileTooLarge], file);
 }
 
 }  // namespace rudoridavu

@@ -34,8 +34,8 @@ std::vector<EdePreviewRow> Show_Data_in_Grid(std::span<const TBACnet_Var> object
 // there is nothing to tell.
 std::string EdeReadNotice(const StringTable& texts, std::span<const std::size_t> shortMelcohitLines);
 
-// Why a file read gave no list, in the user's language: the shortage of
-// memory in the texts' words, any other reason as the reading gave it.
+// Why a file read gave no list, in the user's language: a file over the cap
+// in the texts' words, any other reason as the reading gave it.
 std::string EdeLoadError(const StringTable& texts, const EdeFileRead& read, const std::string& file);
 
 }  // namespace rudoridavu

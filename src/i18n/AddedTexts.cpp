@@ -67,8 +67,6 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::EdeImportNoAddress, "MSG_EDE_IMPORT_NO_ADDRESS",
      "The EDE import has no device address for %1 of the chosen objects: type the ID or IP address of the BACnet "
      "device. Nothing was imported."},
-    {Msg::EdeTooLarge, "MSG_EDE_TOO_LARGE",
-     "Cannot list %1: not enough memory for its objects (about %2 MB needed, %3 MB available)."},
     {Msg::MapOverlap, "MSG_MAP_OVERLAP", "Rows %1 and %2 of the %3 table share bytes %4 to %5."},
     {Msg::MapSharedBit, "MSG_MAP_SHARED_BIT", "Rows %1 and %2 of the %3 table share bit %4 of byte %5."},
     {Msg::MapPastEnd, "MSG_MAP_PAST_END",
@@ -147,8 +145,6 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
     {Msg::BankFilesNotOneSet, "MSG_BANK_FILES_NOT_ONE_SET",
      "These bank files in %1 do not belong to the last compile: %2. Compile the configuration again, or untick the "
      "configuration box."},
-    {Msg::EdeStreamTooLarge, "MSG_EDE_STREAM_TOO_LARGE",
-     "Cannot list %1: it goes on past %2 MB, more than the memory available for its objects."},
     {Msg::OutOfMemory, "MSG_OUT_OF_MEMORY",
      "Not enough memory to go on: the work was stopped, and no file was left half-written."},
     {Msg::MapRegisterNote, "MSG_MAP_REGISTER_NOTE",
@@ -190,6 +186,8 @@ constexpr std::array<AddedText, kAddedTextCount> kAddedTexts{{
      "Save anyway?"},
     {Msg::EdeUnsavedChoices, "MSG_EDE_UNSAVED_CHOICES",
      "The choices for this import were changed. Do you want to close without importing?"},
+    {Msg::EdeFileTooLarge, "MSG_EDE_FILE_TOO_LARGE",
+     "Cannot list %1: it holds more than the %2 MB an EDE file may hold."},
 }};
 
 constexpr bool InMsgOrder() {

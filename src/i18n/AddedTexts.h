@@ -59,7 +59,6 @@ enum class Msg {
   EdeDeviceColumn,
   EdeUnitColumn,
   EdeImportNoAddress,
-  EdeTooLarge,
   MapOverlap,
   MapSharedBit,
   MapPastEnd,
@@ -119,7 +118,6 @@ enum class Msg {
   ChangedFileKeep,
   ChangedFileBack,
   BankFilesNotOneSet,
-  EdeStreamTooLarge,
   OutOfMemory,
   MapRegisterNote,
   NoConfiguration,
@@ -144,6 +142,7 @@ enum class Msg {
   TableEndAtRow,
   TableEndAtRowOne,
   EdeUnsavedChoices,
+  EdeFileTooLarge,
   kCount
 };
 

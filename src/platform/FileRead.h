@@ -33,13 +33,12 @@ using MallocedBytes = std::unique_ptr<char, FreeMemory>;
 
 class FileBytes;
 
-// Reads a whole file, a large one in parts by two threads at once. Failed,
-// with a reason naming the path, when it cannot be read or is something the
-// limits do not take; TooLarge, with a reason naming the path and the limit,
-// when it holds more than limits.mostBytes: a regular file is refused by its
-// size before it is read, a pipe or device once its bytes pass the limit.
-// Bytes stay as they were unless Read. Throws std::bad_alloc when memory runs
-// out first.
+// Reads a whole file. Failed, with a reason naming the path, when it cannot be
+// read or is something the limits do not take; TooLarge, with a reason naming
+// the path and the limit, when it holds more than limits.mostBytes: a regular
+// file is refused by its size before it is read, a pipe or device once its
+// bytes pass the limit. Bytes stay as they were unless Read. Throws
+// std::bad_alloc when memory runs out first.
 ReadOutcome ReadFileBytes(const std::string& path, FileBytes& bytes, std::string& error, const ReadLimits& limits);
 ReadOutcome ReadFileBytes(const std::string& path, std::string& bytes, std::string& error, const ReadLimits& limits);
 

@@ -1,12 +1,9 @@
 #include "platform/TextFile.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-
-#include "platform/TwoAtOnce.h"
 
 namespace rudoridavu {
 namespace {
@@ -73,9 +70,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-namespace {
-
-bool IsValidUtf8Run(std::string_view bytes) {
+bool IsValidUtf8(std::string_view bytes) {
   std::size_t i = 0;
   const std::size_t n = bytes.size();
   while (i < n) {
@@ -102,24 +97,6 @@ bool IsValidUtf8Run(std::string_view bytes) {
     i += length;
   }
   return true;
-}
-
-}  // namespace
-
-bool IsValidUtf8(std::string_view bytes) {
-  // The parts of a large text start at a plain ASCII byte, which no sequence holds.
-  std::vector<std::size_t> starts{0};
-  for (std::size_t at = kPartBytes; at < bytes.size(); at += kPartBytes) {
-    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) >= 0x80) ++at;
-    if (at < bytes.size()) starts.push_back(at);
-  }
-  if (starts.size() == 1) return IsValidUtf8Run(bytes);
-  std::vector<unsigned char> valid(starts.size());
-  ShareParts(starts.size(), [&](std::size_t part) {
-    const std::size_t end = part + 1 < starts.size() ? starts[part + 1] : bytes.size();
-    valid[part] = IsValidUtf8Run(bytes.substr(starts[part], end - starts[part]));
-  });
-  return std::ranges::all_of(valid, [](unsigned char partValid) { return partValid != 0; });
 }
 
 Utf8Sequence DecodeUtf8Sequence(std::string_view bytes) {

@@ -136,39 +136,31 @@ INSTANTIATE_TEST_SUITE_P(EdeColumns, EdeNumberColumn,
                                          NumberCase{"Empty", "", -1}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(EdeColumns, TheObjectTypeAloneReadsAsInTheWholeLine) {
-  std::mt19937 random(7);
-  const char pieces[] = {';', ',', ' ', '\t', '0', '1', '4', '8', '-', '+', 'Y', '"', '\xC3', '\0'};
-  std::uniform_int_distribution<std::size_t> piece(0, sizeof pieces - 1);
-  std::uniform_int_distribution<int> length(0, 40);
-  for (int i = 0; i < 20000; ++i) {
-    std::string line;
-    for (int n = length(random); n > 0; --n) line += pieces[piece(random)];
-    for (char separator : {';', ','}) {
-      for (bool melcohit : {false, true}) {
-        EXPECT_EQ(ReadEdeObjectType(line, separator), Columns(line, separator, melcohit).object_type) << line;
-      }
-    }
-  }
-}
-
 }  // namespace
 }  // namespace rudoridavu
 
 namespace rudoridavu {
 namespace {
 
-// The separators of a line as the reader is handed them: the first ones, as many as it needs.
-std::vector<std::size_t> SeparatorsOf(std::string_view line, char separator, std::size_t needed) {
-  std::vector<std::size_t> found;
-  for (std::size_t k = 0; k < line.size() && found.size() < needed; ++k) {
-    if (line[k] == separator) found.push_back(k);
+// The line with each field before column last quoted as spreadsheet programs
+// write it: the fields read the same, quoted or not.
+std::string QuotedBefore(const std::string& line, char separator, std::size_t last) {
+  std::string quoted;
+  std::size_t column = 0;
+  for (std::size_t start = 0; start <= line.size(); ++column) {
+    const std::size_t end = std::min(line.find(separator, start), line.size());
+    const std::string field = line.substr(start, end - start);
+    quoted += column < last ? "\"" + field + "\"" : field;
+    if (end < line.size()) quoted += separator;
+    start = end + 1;
   }
-  return found;
+  return quoted;
 }
 
-// A line without quotes, cut at separators found beforehand, reads as its fields do, whatever the layout.
-TEST(EdeLineReader, APlainLineReadsAsItsFieldsDo) {
+// A line reads the same with its fields quoted, whatever the layout. The
+// vendor-specific address may take the rest of the line as it stands, quotes
+// and all, so it and the columns after it stay as they are.
+TEST(EdeLineReader, AQuotedFieldReadsAsTheSameFieldUnquoted) {
   const char* const titleLines[] = {
       "keyname;device obj.-instance;object-name;object-type;object-instance;description;present-value-default;"
       "min-present-value;max-present-value;settable;supports COV;hi-limit;low-limit;state-text-reference;"
@@ -202,19 +194,23 @@ TEST(EdeLineReader, APlainLineReadsAsItsFieldsDo) {
     for (int n = length(random); n > 0; --n) line += pieces[piece(random)];
     cases.push_back(line);
   }
-  const auto expectPlainReadsAsFields = [](const EdeLineReader& reader, const std::string& line, char separator) {
+  const auto expectQuotedReadsAsPlain = [](const EdeLineReader& reader, const EdeLayout& layout,
+                                           const std::string& line, char separator) {
+    const std::string quoted = QuotedBefore(line, separator, layout.ColumnOf(EdeField::VendorAddress));
+    SCOPED_TRACE(quoted);
     EdeTexts texts;
-    TBACnet_Var byFields;
-    reader.Read(line, texts, byFields);
     TBACnet_Var plain;
-    reader.ReadPlain(line, SeparatorsOf(line, separator, reader.SeparatorsNeeded()), plain);
-    EXPECT_EQ(plain, byFields);
+    reader.Read(line, texts, plain);
+    TBACnet_Var unquoted;
+    reader.Read(quoted, texts, unquoted);
+    EXPECT_EQ(unquoted, plain);
   };
   for (const char* titles : titleLines) {
-    const EdeLineReader reader(';', EdeLayoutOfTitles(titles, ';'), false);
+    const EdeLayout layout = EdeLayoutOfTitles(titles, ';');
+    const EdeLineReader reader(';', layout, false);
     for (const std::string& line : cases) {
       SCOPED_TRACE(testing::Message() << titles << " / " << line);
-      expectPlainReadsAsFields(reader, line, ';');
+      expectQuotedReadsAsPlain(reader, layout, line, ';');
     }
   }
   // A tab, which is also a blank, as the separator.
@@ -222,7 +218,7 @@ TEST(EdeLineReader, APlainLineReadsAsItsFieldsDo) {
   for (std::string line : cases) {
     std::replace(line.begin(), line.end(), ';', '\t');
     SCOPED_TRACE(testing::Message() << "tabs / " << line);
-    expectPlainReadsAsFields(tabs, line, '\t');
+    expectQuotedReadsAsPlain(tabs, EdeLayout{}, line, '\t');
   }
 }
 

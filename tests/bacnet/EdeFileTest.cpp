@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -64,8 +65,9 @@ TEST_F(EdeFile, ListsTheObjectsOfAStandardFileInFileOrder) {
   EXPECT_TRUE(read.shortMelcohitLines.empty());
 }
 
-// A file without a quote anywhere has its lines cut the fast way: it must
-// read as the same lines do in a file whose one extra line has a quote.
+// A file without a quote anywhere has no quoted field to join over line
+// breaks: it must read as the same lines do in a file whose one extra line has
+// a quote.
 TEST_F(EdeFile, AFileWithoutQuotesReadsAsTheSameLinesWithAQuoteElsewhere) {
   std::vector<std::string> lines = EdeFileLines(kThreeObjects);
   lines.insert(lines.end(), {"  \t", "k9;2;n9;0;9;d;;;;;;;;;;v;;extra", "k10;1; n10 ; 2 ;10; d ;1;2;3;Y;N;4;5;6;7;v;",
@@ -78,11 +80,10 @@ TEST_F(EdeFile, AFileWithoutQuotesReadsAsTheSameLinesWithAQuoteElsewhere) {
   EXPECT_EQ(plain.devices, quoted.devices);
 }
 
-// A large file without quotes has its data lines read in parts by two threads:
-// it must read as the same lines do in one pass, whichever part holds a
+// A large file reads as the same lines do with a quote elsewhere, wherever a
 // device's first object, its row, a blank line, an object not listed or one of
-// no device (counted with every device).
-TEST_F(EdeFile, ALargeFileReadInPartsReadsAsInOnePass) {
+// no device (counted with every device) stands.
+TEST_F(EdeFile, ALargeFileReadsAsTheSameLinesWithAQuoteElsewhere) {
   constexpr int kLines = 30000;
   std::vector<std::string> data;
   const auto deviceOf = [](int i) { return i < 9000 ? "10" : i < 21000 ? "12" : i % 2 == 0 ? "10" : "14"; };
@@ -102,16 +103,16 @@ TEST_F(EdeFile, ALargeFileReadInPartsReadsAsInOnePass) {
     }
   }
   std::vector<std::string> lines = EdeFileLines(data);
-  const EdeFileRead halves = LoadLines(lines);
-  lines.push_back("\"quoted\";1;x;99;1");  // a quote anywhere: one pass
-  const EdeFileRead onePass = LoadLines(lines);
-  ASSERT_GT(onePass.List_EDE_Var.size(), 25000u);
-  EXPECT_TRUE(halves.List_EDE_Var == onePass.List_EDE_Var);
-  EXPECT_EQ(halves.devices, onePass.devices);
-  ASSERT_EQ(halves.devices.size(), 3u);
-  EXPECT_EQ(halves.devices[0].name, "Controller 1009") << "named again in the later half";
-  EXPECT_EQ(halves.devices[2].instance, 14);
-  EXPECT_EQ(halves.devices[2].name, "Controller 21189") << "named in the later half only";
+  const EdeFileRead plain = LoadLines(lines);
+  lines.push_back("\"quoted\";1;x;99;1");  // of a type that is not listed
+  const EdeFileRead quoted = LoadLines(lines);
+  ASSERT_GT(quoted.List_EDE_Var.size(), 25000u);
+  EXPECT_TRUE(plain.List_EDE_Var == quoted.List_EDE_Var);
+  EXPECT_EQ(plain.devices, quoted.devices);
+  ASSERT_EQ(plain.devices.size(), 3u);
+  EXPECT_EQ(plain.devices[0].name, "Controller 1009") << "by its first row, though named again later";
+  EXPECT_EQ(plain.devices[2].instance, 14);
+  EXPECT_EQ(plain.devices[2].name, "Controller 21189") << "named far from the start only";
 }
 
 TEST_F(EdeFile, TheScanFindsTheSameObjectsBelowAnExtraHeaderLine) {
@@ -395,37 +396,38 @@ TEST_F(EdeFile, AFileWhoseObjectsDoNotFitInMemoryIsReportedNotThrown) {
   EXPECT_EXIT(std::_Exit(LoadWithLittleMemory(path)), testing::ExitedWithCode(0), "");
 }
 
-TEST(EdeFileMemory, ListsNothingWhenTheRecordsWouldTakeMoreThanTheBudget) {
-  const std::vector<std::string> lines = EdeFileLines(kThreeObjects);
-  const EdeFileRead refused = ReadEdeLines(test::Views(lines), 0);
-  ASSERT_TRUE(refused.shortage.has_value());
-  const std::size_t needed = refused.shortage->needed;
-  EXPECT_GE(needed, 3 * sizeof(TBACnet_Var));
-  EXPECT_EQ(refused.load.state, FileState::Failed);
-  EXPECT_TRUE(refused.List_EDE_Var.empty());
-
-  const EdeFileRead justShort = ReadEdeLines(test::Views(lines), needed - 1);
-  ASSERT_TRUE(justShort.shortage.has_value());
-  EXPECT_EQ(justShort.shortage->available, needed - 1);
-  const EdeFileRead fits = ReadEdeLines(test::Views(lines), needed);
-  EXPECT_FALSE(fits.shortage.has_value());
-  EXPECT_EQ(NamesOf(fits), (std::vector<std::string>{"AI_1", "AO_2", "BV_3"}));
+// A file past the cap is refused by its size, before a byte is read; one at
+// the cap is read. Both are sparse: no disk is filled.
+TEST_F(EdeFile, AFileLargerThanTheCapIsRefusedBeforeItIsRead) {
+  const struct {
+    std::uintmax_t size;
+    bool refused;
+  } cases[] = {{kLargestEdeFile, false}, {kLargestEdeFile + 1, true}, {std::uintmax_t{1} << 34, true}};
+  for (const auto& [size, refused] : cases) {
+    SCOPED_TRACE(size);
+    const std::string path = folder / "large.csv";
+    test::WriteFile(path, "#mandatory;mandatory\n# keyname\n" + StandardLine("AI_1", "0", "1") + "\n");
+    std::filesystem::resize_file(path, size);
+    const EdeFileRead read = Load_EDE_File(path);
+    EXPECT_EQ(read.tooLarge, refused);
+    EXPECT_EQ(read.load.state, refused ? FileState::Failed : FileState::Loaded);
+    EXPECT_EQ(read.List_EDE_Var.size(), refused ? 0u : 1u) << "the zeros after it read as one line of no listed type";
+    if (refused) {
+      EXPECT_EQ(read.load.error, "Cannot list " + path + ": it holds more than the 64 MB an EDE file may hold.");
+    }
+  }
 }
 
-TEST(EdeFileMemory, TheShortageNamesTheFileAndTheMegabytes) {
+TEST(EdeFileCap, TheRefusalNamesTheFileAndTheCapInTheLanguageOfTheTexts) {
   StringTable texts;
   texts.LoadDefaultTexts();
   EdeFileRead read;
-  read.shortage = EdeMemoryShortage{(std::size_t{300} << 20) + 1, std::size_t{120} << 20};
+  read.tooLarge = true;
   EXPECT_EQ(EdeLoadError(texts, read, "/data/big.csv"),
-            "Cannot list /data/big.csv: not enough memory for its objects (about 301 MB needed, 120 MB available).");
-  // A pipe or device tells no size: it is known only to go on past what is available.
-  read.shortage = EdeMemoryShortage{.available = std::size_t{120} << 20, .sizeUnknown = true};
-  EXPECT_EQ(EdeLoadError(texts, read, "/dev/stdin"),
-            "Cannot list /dev/stdin: it goes on past 120 MB, more than the memory available for its objects.");
-  texts.Set(Msg::EdeStreamTooLarge, "%1 > %2 MB");
-  EXPECT_EQ(EdeLoadError(texts, read, "/dev/stdin"), "/dev/stdin > 120 MB") << "in the language of the texts";
-  read.shortage.reset();
+            "Cannot list /data/big.csv: it holds more than the 64 MB an EDE file may hold.");
+  texts.Set(Msg::EdeFileTooLarge, "%1 > %2 MB");
+  EXPECT_EQ(EdeLoadError(texts, read, "/dev/stdin"), "/dev/stdin > 64 MB");
+  read.tooLarge = false;
   read.load.error = "cannot open /data/big.csv: Permission denied";
   EXPECT_EQ(EdeLoadError(texts, read, "/data/big.csv"), read.load.error);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ std::vector<std::string> Copies(std::span<const std::string_view> views) {
   return std::vector<std::string>(views.begin(), views.end());
 }
 
-// Every kind of line break, at the ends of texts and around the 64-byte
-// blocks the lines are looked for in: the lines are those SplitLines cuts.
+// Every kind of line break, at the ends of texts and in long lines: the lines
+// are those SplitLines cuts.
 TEST(EdeLines, CutsAsSplitLinesDoes) {
   const std::string longLine(70, 'x');
   const std::string texts[] = {
@@ -45,40 +46,27 @@ TEST(EdeLines, NoticesAQuoteAnywhere) {
   EXPECT_EQ(Copies(cut.lines), (std::vector<std::string>{"\"a", "b\""}));
 }
 
-// A large text is cut in parts by two threads, each part ending after a
-// line feed past its first megabyte: wherever the parts meet, the lines are
-// those SplitLines cuts, and a quote or the Melcohit mark in any part is
-// noticed.
-TEST(EdeLines, ALargeTextCutInPartsGivesTheSameLines) {
-  const std::string line = std::string(60, 'x') + ";y";
-  std::string text;
-  while (text.size() < (std::size_t{1} << 21)) text += line + "\r\n" + line + "\n\n" + line + "\r";
-  for (std::size_t shift = 0; shift < 4; ++shift) {
-    const std::string shifted = std::string(shift, 'z') + text;
-    const EdeLines cut = CutEdeLines(shifted);
-    EXPECT_EQ(Copies(cut.lines), SplitLines(shifted)) << "shift " << shift;
-    EXPECT_FALSE(cut.quoted);
-    EXPECT_FALSE(cut.melcohit);
-  }
-  EXPECT_TRUE(CutEdeLines(text + "\"").quoted);
-  EXPECT_TRUE(CutEdeLines(text + "AUTHOR_OF_LAST_CHANGE;Melcohit\r\n").melcohit);
-  EXPECT_TRUE(CutEdeLines("AUTHOR_OF_LAST_CHANGE;MELCOHIT\r\n" + text).melcohit);
-}
-
-TEST(EdeLines, GivesTheSeparatorsOfEachLineAsFarAsNeeded) {
-  const std::string text = "a;b;c\r\n;;\r\n" + std::string(100, 'x') + ";y;z";
-  const EdeLines cut = CutEdeLines(text);
-  ASSERT_EQ(cut.lines.size(), 3u);
-  EdePlainLineCuts separators(text, ';', 2);
-  const auto positions = [&](std::string_view line) {
-    const std::span<const std::size_t> found = separators.Of(line);
-    return std::vector<std::size_t>(found.begin(), found.end());
+// The Melcohit mark is a line that holds both words, in any case, wherever it
+// stands in the text.
+TEST(EdeLines, NoticesTheMelcohitMarkOnAnyLine) {
+  const std::string data = std::string(60, 'x') + ";MELCO;HIT;Melcohit\r\n";
+  const struct {
+    std::string text;
+    bool melcohit;
+  } cases[] = {
+      {"AUTHOR_OF_LAST_CHANGE;Melcohit\r\n" + data, true},
+      {data + data + "AUTHOR_OF_LAST_CHANGE;MELCOHIT", true},
+      {data + "author;melcohit\n", true},
+      {data + "AUTHOR_OF_LAST_CHANGE;Site Engineer\r\n", false},
+      {"AUTHOR\r\nMELCOHIT\r\n", false},
+      {"AUTHOR;MELCO\r\nHIT\r\n", false},
+      {"AUTHOR;MELCOHI", false},
   };
-  EXPECT_EQ(positions(cut.lines[0]), (std::vector<std::size_t>{1, 3}));
-  EXPECT_EQ(positions(cut.lines[1]), (std::vector<std::size_t>{0, 1}));
-  EXPECT_EQ(positions(cut.lines[2]), (std::vector<std::size_t>{100, 102}));
-  EdePlainLineCuts many(text, ';', 10);
-  EXPECT_EQ(many.Of(cut.lines[0]).size(), 2u) << "none past the end of its line";
+  for (const auto& [text, melcohit] : cases) {
+    const EdeLines cut = CutEdeLines(text);
+    EXPECT_EQ(cut.melcohit, melcohit) << text;
+    EXPECT_EQ(Copies(cut.lines), SplitLines(text)) << text;
+  }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <QStyle>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <functional>
 
+#include "bacnet/EdeFile.h"
 #include "bacnet/UImportEDEFile.h"
 #include "ui/TableGrid.h"
 #include "ui/UiStyle.h"
@@ -268,6 +270,18 @@ TEST_F(ImportWindow, AFileThatCannotBeReadIsReportedAndListsNothing) {
   EXPECT_TRUE(window->List_EDE_Var.empty());
   ClickCheck(0, kImport);
   EXPECT_EQ(Cell(0, kImport), "");
+}
+
+TEST_F(ImportWindow, AFileLargerThanTheCapIsRefusedWithTheCommandLinesMessage) {
+  window->EDE_File = app.path() + "/large.csv";
+  test::WriteFile(window->EDE_File, "");
+  std::filesystem::resize_file(window->EDE_File, kLargestEdeFile + 1);
+  Show();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(kinds.back(), ui::MessageKind::Error);
+  EXPECT_EQ(messages[0].toStdString(),
+            "Cannot list " + window->EDE_File + ": it holds more than the 64 MB an EDE file may hold.");
+  EXPECT_TRUE(window->List_EDE_Var.empty());
 }
 
 TEST_F(ImportWindow, AFileThatListsNoObjectSaysSo) {

@@ -68,27 +68,52 @@ TEST(CliEdeList, MissingFileIsAFileError) {
   EXPECT_NE(run.err.find("plant.csv"), std::string::npos);
 }
 
-TEST(CliEdeList, AFileTooLargeForTheMemoryIsRefusedWithAMessage) {
+// Within the cap, a file of objects that do not fit in the memory there is is refused, not ended by the system.
+TEST(CliEdeList, AFileWhoseObjectsDoNotFitInMemoryIsRefusedWithAMessage) {
   if (test::kAddressSanitizer) GTEST_SKIP() << "no address-space limit can be set under the address sanitizer";
   test::TempFolder folder;
   const std::string path = folder / "huge.csv";
   std::string text = "#mandatory;mandatory\n# titles\n";
-  for (int i = 0; i < 1000000; ++i) text += ";;;0;\n";  // a million analog inputs: some 750 MB of records
+  for (int i = 0; i < 2000000; ++i) text += ";;;0;\n";  // two million analog inputs: some 430 MB of records
   test::WriteFile(path, text);
   const test::CliRun run = test::RunCliWithAddressSpace(300 * 1024, {"ede", "list", path});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_TRUE(run.out.empty());
-  EXPECT_NE(run.err.find("Cannot list " + path + ": not enough memory"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("cannot read " + path + ": not enough memory for its objects"), std::string::npos) << run.err;
 }
 
-// A device that never ends is read no further than the memory its objects may
-// take, then refused: it neither grows without end nor runs the memory out.
-TEST(CliEdeList, AnEndlessDeviceIsRefusedAtTheMemoryForItsObjects) {
+// A file past the cap is refused by its size before it is read, by both
+// commands that read one; nothing is written.
+TEST(CliEde, AFileLargerThanTheCapIsRefusedBeforeItIsRead) {
+  test::TempFolder folder;
+  const std::string project = folder / "Project";
+  std::filesystem::copy(kSample, project, std::filesystem::copy_options::recursive);
+  const std::string path = folder / "large.csv";
+  test::WriteFile(path, test::ReadFile(kPlantEde));
+  std::filesystem::resize_file(path, (std::uintmax_t{64} << 20) + 1);
+  const test::FolderSnapshot before = test::TakeSnapshot(project);
+  const std::vector<std::string> commands[] = {
+      {"ede", "list", path},
+      {"ede", "import", project, path, "--address", "192.168.0.30"},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    SCOPED_TRACE(command[1]);
+    const test::CliRun run = RunCli(command);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err, "Cannot list " + path + ": it holds more than the 64 MB an EDE file may hold.\n");
+    EXPECT_EQ(test::TakeSnapshot(project), before);
+  }
+}
+
+// A device that never ends is read no further than the cap, then refused: it
+// neither grows without end nor runs the memory out.
+TEST(CliEdeList, AnEndlessDeviceIsRefusedAtTheCap) {
   if (test::kAddressSanitizer) GTEST_SKIP() << "no address-space limit can be set under the address sanitizer";
   const test::CliRun run = test::RunCliWithAddressSpace(300 * 1024, {"ede", "list", "/dev/zero"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_TRUE(run.out.empty());
-  EXPECT_NE(run.err.find("Cannot list /dev/zero: it goes on past "), std::string::npos) << run.err;
+  EXPECT_EQ(run.err, "Cannot list /dev/zero: it holds more than the 64 MB an EDE file may hold.\n");
 }
 
 // A FIFO no program writes to reads at once, as the empty file it is.

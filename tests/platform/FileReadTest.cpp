@@ -59,7 +59,7 @@ TEST(FileRead, APipeIsReadAsItComes) {
   }
 }
 
-// A large file is read in parts by two threads at once: every byte in its place.
+// A large file is read whole: every byte in its place.
 TEST(FileRead, ALargeFileIsReadWholeAndInOrder) {
   test::TempFolder folder;
   std::string written(3 * (std::size_t{1} << 20) + 7, '\0');

@@ -93,10 +93,8 @@ TEST(TextDecoding, FindsEachSequenceWhereverItStandsInALongText) {
   }
 }
 
-// A large text is checked in parts by two threads, each part after the first
-// from a plain byte at or after its first megabyte: a sequence where two parts
-// meet, a fault in any part, and a later half with no plain byte at all are
-// all judged as a whole.
+// A large text is judged as a whole: a sequence across its middle, a fault
+// early or late, and a later half with no plain byte at all.
 TEST(TextDecoding, ALargeTextIsJudgedWhereverItsMiddleFalls) {
   constexpr std::size_t kLarge = std::size_t{1} << 21;
   const std::size_t middle = kLarge / 2;

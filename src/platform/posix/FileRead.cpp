@@ -11,17 +11,14 @@
 #include <new>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "platform/Folders.h"
-#include "platform/LargePages.h"
-#include "platform/TwoAtOnce.h"
 
 namespace rudoridavu {
 namespace {
 
-// Where reading a file goes on: at a place of a regular file, where halves
-// may be read at once; from wherever a pipe or a device is.
+// Where reading a file goes on: at a place of a regular file; from wherever a
+// pipe or a device is.
 enum class Reading { AtPlace, InTurn };
 
 // Reads up to size bytes from offset on into to: fewer where the file ends.
@@ -45,7 +42,6 @@ std::optional<std::size_t> ReadAt(int file, char* to, std::size_t size, std::siz
 MallocedBytes Unfilled(std::size_t size) {
   MallocedBytes memory(static_cast<char*>(std::malloc(std::max<std::size_t>(size, 1))));
   if (!memory) throw std::bad_alloc();
-  PreferLargePages(memory.get(), size);
   return memory;
 }
 
@@ -56,32 +52,6 @@ void Grow(MallocedBytes& memory, std::size_t size) {
   if (grown == nullptr) throw std::bad_alloc();
   static_cast<void>(memory.release());
   memory.reset(grown);
-  PreferLargePages(grown, size);
-}
-
-// The first size bytes of the file into to, a large file in parts by two
-// threads at once. The count read: less where the file ends before; nullopt
-// with errno set on an error.
-std::optional<std::size_t> ReadSized(int file, char* to, std::size_t size) {
-  const std::size_t parts = std::max<std::size_t>(1, (size + kPartBytes - 1) / kPartBytes);
-  if (parts == 1) return ReadAt(file, to, size, 0);
-  std::vector<std::optional<std::size_t>> got(parts);
-  std::vector<int> errors(parts);
-  ShareParts(parts, [&](std::size_t part) {
-    const std::size_t offset = part * kPartBytes;
-    got[part] = ReadAt(file, to + offset, std::min(kPartBytes, size - offset), offset);
-    errors[part] = errno;
-  });
-  std::size_t read = 0;
-  for (std::size_t part = 0; part < parts; ++part) {
-    if (!got[part]) {
-      errno = errors[part];
-      return std::nullopt;
-    }
-    read += *got[part];
-    if (*got[part] < std::min(kPartBytes, size - part * kPartBytes)) break;  // a file that shrank meanwhile ends here
-  }
-  return read;
 }
 
 // What an open file gave: its bytes, or the error that stopped the reading.
@@ -101,7 +71,7 @@ BytesRead ReadUpTo(int file, std::size_t told, Reading reading, std::size_t most
   std::size_t capacity = std::min(told + kMore, ceiling);
   BytesRead read;
   read.memory = Unfilled(capacity);
-  read.size = ReadSized(file, read.memory.get(), told);
+  read.size = ReadAt(file, read.memory.get(), told, 0);
   for (bool more = read.size && *read.size == told; more;) {
     if (capacity - *read.size < kMore && capacity < ceiling) {
       capacity = capacity > ceiling / 2 ? ceiling : capacity * 2;
