@@ -114,19 +114,20 @@ QWidget* TFSoftOptions::MakeLanguagePage() {
   slotGrid->setHorizontalSpacing(16);
   slotGrid->setVerticalSpacing(4);
   for (int k = 0; k < kLanguageSlots; ++k) {
-    I_L[k] = MakeLabel(QStringLiteral("I_L%1").arg(k + 1), page);
-    I_L[k]->setFixedSize(kFlagSize, kFlagSize);
-    I_L[k]->setScaledContents(true);
-    KeepPlaceWhenHidden(I_L[k]);
-    L_L[k] = MakeLabel(QStringLiteral("L_L%1").arg(k + 1), page);
-    for (QLabel* clickable : {I_L[k], L_L[k]}) {
+    const auto at = static_cast<std::size_t>(k);
+    I_L[at] = MakeLabel(QStringLiteral("I_L%1").arg(k + 1), page);
+    I_L[at]->setFixedSize(kFlagSize, kFlagSize);
+    I_L[at]->setScaledContents(true);
+    KeepPlaceWhenHidden(I_L[at]);
+    L_L[at] = MakeLabel(QStringLiteral("L_L%1").arg(k + 1), page);
+    for (QLabel* clickable : {I_L[at], L_L[at]}) {
       clickable->setCursor(Qt::PointingHandCursor);
       clickable->installEventFilter(this);
     }
     auto* slot = new QHBoxLayout;
     slot->setSpacing(8);
-    slot->addWidget(I_L[k]);
-    slot->addWidget(L_L[k], 1);
+    slot->addWidget(I_L[at]);
+    slot->addWidget(L_L[at], 1);
     // Slots 1-3 fill the left column top to bottom, 4-6 the right one.
     slotGrid->addLayout(slot, k % 3, k / 3);
   }

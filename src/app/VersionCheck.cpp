@@ -42,7 +42,7 @@ int Conv_Version(std::string_view Ver_str) {
   std::array<std::string_view, 5> characters;
   if (FirstCharacters(s, characters) < characters.size()) return -1;
   std::string digits;
-  for (std::size_t i : {0, 2, 3, 4}) digits += characters[i];
+  for (std::size_t i : {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{4}}) digits += characters[i];
   return ReadInteger(digits).value_or(-1);
 }
 

@@ -27,14 +27,12 @@ class EdeObjects {
   const TBACnet_Var& operator[](std::size_t index) const { return objects_[index]; }
   TBACnet_Var& front() { return objects_.front(); }
   const TBACnet_Var& front() const { return objects_.front(); }
+  // A contiguous range: a span of the records views them while the list is
+  // held; their flags may change, their texts not.
   auto begin() { return objects_.begin(); }
   auto end() { return objects_.end(); }
   auto begin() const { return objects_.begin(); }
   auto end() const { return objects_.end(); }
-
-  // The records only, while the list is held: their flags may change, their texts not.
-  operator std::span<TBACnet_Var>() { return objects_; }
-  operator std::span<const TBACnet_Var>() const { return objects_; }
 
   const std::shared_ptr<const EdeTexts>& Texts() const { return texts_; }
 

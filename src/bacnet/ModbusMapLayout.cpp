@@ -78,12 +78,12 @@ void MarkLabelledPieces(std::span<MapSpan> pieces) {
 std::vector<LineRun> ClashRuns(const std::array<ByteUse, kImageBytes>& use) {
   std::vector<LineRun> runs;
   for (int byte = 0; byte < kImageBytes;) {
-    if (!use[byte].Clash()) {
+    if (!use[static_cast<std::size_t>(byte)].Clash()) {
       ++byte;
       continue;
     }
     int end = byte;
-    while (end < kImageBytes && use[end].Clash()) ++end;
+    while (end < kImageBytes && use[static_cast<std::size_t>(end)].Clash()) ++end;
     for (const LineRun& run : LineRunsOf(byte, end)) runs.push_back(run);
     byte = end;
   }

@@ -104,7 +104,7 @@ constexpr int kLastStartBit = 7;
 
 std::vector<std::string> Numbers(int last) {
   std::vector<std::string> numbers;
-  numbers.reserve(last + 1);
+  numbers.reserve(static_cast<std::size_t>(last) + 1);
   for (int n = 0; n <= last; ++n) numbers.push_back(std::to_string(n));
   return numbers;
 }

@@ -102,7 +102,7 @@ TFBACnetAccess::TFBACnetAccess(Workspace& workspace, const StringTable& texts, Q
   controls->addWidget(PC_BACnet, 1);
 
   ACG1->SetRows(Tables.read, ReadGridColumns(texts_, [this](int row) {
-                  const BACnet_Read_Row& r = Tables.read[row];
+                  const BACnet_Read_Row& r = Tables.read[static_cast<std::size_t>(row)];
                   return PropertyBytesHint(r.Object_Type, r.Property);
                 }));
   ACG2->SetRows(Tables.write, WriteGridColumns(texts_));

@@ -195,7 +195,8 @@ bool TFImportEDEFile::SelectionChanged() const {
     const EdeObjects* choice = device == shownDevice_         ? &List_EDE_Var
                                : kept != deviceChoices_.end() ? &kept->second
                                                               : nullptr;
-    if (choice && *choice != KeepEdeDeviceObjects(fileObjects_, devices_[device].instance)) return true;
+    if (choice && *choice != KeepEdeDeviceObjects(fileObjects_, devices_[static_cast<std::size_t>(device)].instance))
+      return true;
   }
   return false;
 }
@@ -256,8 +257,9 @@ void TFImportEDEFile::CB_DeviceChange(int index) {
   if (shownDevice_ >= 0) deviceChoices_.insert_or_assign(shownDevice_, List_EDE_Var);
   shownDevice_ = index;
   const auto kept = deviceChoices_.find(index);
-  List_EDE_Var =
-      kept != deviceChoices_.end() ? kept->second : KeepEdeDeviceObjects(fileObjects_, devices_[index].instance);
+  List_EDE_Var = kept != deviceChoices_.end()
+                     ? kept->second
+                     : KeepEdeDeviceObjects(fileObjects_, devices_[static_cast<std::size_t>(index)].instance);
   Redraw();
 }
 
@@ -266,7 +268,7 @@ bool TFImportEDEFile::CheckBoxClicked(int row, int column, bool ticked) {
   if (row < 0 || row >= int(List_EDE_Var.size())) return false;
   const std::optional<EdeFlag> flag = ColumnFlag(column);
   if (!flag) return false;
-  if (auto fault = SetEdeFlag(List_EDE_Var, row, *flag, ticked, texts_)) {
+  if (auto fault = SetEdeFlag(List_EDE_Var, static_cast<std::size_t>(row), *flag, ticked, texts_)) {
     ui::ShowError(this, ui::Q(fault->text));
     return false;
   }

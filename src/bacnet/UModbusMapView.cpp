@@ -30,8 +30,8 @@ const QColor kFindingLine(255, 240, 190);
 // title wider than that widens its column.
 constexpr int kListColumnChars[] = {15, 4, 8, 8, 7, 5, 14, 16, 8, 18, 10, 26, 14};
 
-constexpr int kReadImage = 0;
-constexpr int kWriteImage = 1;
+constexpr std::size_t kReadImage = 0;
+constexpr std::size_t kWriteImage = 1;
 
 // The findings' lines in the list and on the picture: overlaps are the worst.
 enum class LineMark { None, Finding, Overlap };

@@ -14,7 +14,8 @@ struct ParamsOptions {
 
 Json SettingsJson(const CommunicationParameters& parameters) {
   Json document = Json::object();
-  for (int i = 0; i < kCommSettingCount; ++i) document[CommSettings()[i].element] = parameters.values[i];
+  for (std::size_t i = 0; i < std::size_t{kCommSettingCount}; ++i)
+    document[CommSettings()[i].element] = parameters.values[i];
   return document;
 }
 

@@ -52,7 +52,7 @@ const std::array<CommSettingInfo, kCommSettingCount>& CommSettings() {
 }
 
 std::optional<CommSetting> CommSettingNamed(std::string_view element) {
-  for (int i = 0; i < kCommSettingCount; ++i) {
+  for (std::size_t i = 0; i < kCommSettingCount; ++i) {
     if (element == CommSettings()[i].element) return static_cast<CommSetting>(i);
   }
   return std::nullopt;
@@ -60,7 +60,7 @@ std::optional<CommSetting> CommSettingNamed(std::string_view element) {
 
 CommunicationParameters CommunicationParameters::Defaults() {
   CommunicationParameters parameters;
-  for (int i = 0; i < kCommSettingCount; ++i) parameters.values[i] = CommSettings()[i].defaultValue;
+  for (std::size_t i = 0; i < kCommSettingCount; ++i) parameters.values[i] = CommSettings()[i].defaultValue;
   return parameters;
 }
 

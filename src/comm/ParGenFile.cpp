@@ -25,7 +25,7 @@ ParGenRead ParametersOf(const XmlRoot& file) {
   result.load = file.load;
   if (file.load.state != FileState::Loaded) return result;
 
-  for (int i = 0; i < kCommSettingCount; ++i) {
+  for (std::size_t i = 0; i < kCommSettingCount; ++i) {
     const CommSettingInfo& info = CommSettings()[i];
     pugi::xml_node element = file.root.child(info.element);
     if (!element) continue;
@@ -63,7 +63,7 @@ std::string ParGenText(const CommunicationParameters& parameters) {
   pugi::xml_document doc;
   pugi::xml_node root = doc.append_child(kParGenRootName);
   doc.append_child(pugi::node_comment).set_value(kVersionComment);
-  for (int i = 0; i < kCommSettingCount; ++i) {
+  for (std::size_t i = 0; i < kCommSettingCount; ++i) {
     const CommSettingInfo& info = CommSettings()[i];
     std::string value = StoredForm(info.form, parameters.values[i]);
     root.append_child(info.element).text().set(value.c_str());

@@ -226,7 +226,8 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
       GB_Modbus_TCP_Slave->findChild<QLabel*>(QStringLiteral("L_Port_Modbus_TCP_Slave")),
       controls_[Modbus_TCP_Slave_Port]};
 
-  for (int s = 0; s < kCommSettingCount; ++s) controls_[s]->setObjectName(QString::fromLatin1(kControlNames[s]));
+  for (std::size_t s = 0; s < kCommSettingCount; ++s)
+    controls_[s]->setObjectName(QString::fromLatin1(kControlNames[s]));
   for (CommSetting setting : {BACnet_Master_IP_Device_Name, BACnet_Master_Ser_Device_Name}) {
     auto* edit = static_cast<QLineEdit*>(controls_[setting]);
     edit->setValidator(new DeviceNameValidator(edit));
@@ -238,7 +239,7 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
   Btn_OK->setDefault(true);
   Btn_Cancel->setAutoDefault(false);
 
-  for (int s = 0; s < kCommSettingCount; ++s) {
+  for (std::size_t s = 0; s < kCommSettingCount; ++s) {
     QWidget* control = controls_[s];
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
       connect(edit, &QLineEdit::textChanged, this, &TFParGen::Changed);
@@ -252,9 +253,9 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
   connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
   connect(Btn_Cancel, &QPushButton::clicked, this, &TFParGen::Btn_CancelClick);
 
-  for (int b = 0; b < kBoxCount; ++b) {
-    BoxWidget(Box(b))->hide();
-    folds_[b].expand->hide();
+  for (Box box : {TypeBox, IpBox, SerialBox, ModbusBox}) {
+    BoxWidget(box)->hide();
+    folds_[box].expand->hide();
   }
   Move_GroupBoxs();
   Set_Lang();
@@ -401,7 +402,7 @@ void TFParGen::FormShow() {
 void TFParGen::ShowFields(const CommunicationParameters& parameters) {
   loaded_ = parameters;
   const auto& settings = CommSettings();
-  for (int s = 0; s < kCommSettingCount; ++s) {
+  for (std::size_t s = 0; s < kCommSettingCount; ++s) {
     const QString text = ui::Q(parameters.values[s]);
     switch (settings[s].form) {
       case ValueForm::ListIndex: {
@@ -423,7 +424,7 @@ void TFParGen::ShowFields(const CommunicationParameters& parameters) {
 CommunicationParameters TFParGen::Fields() const {
   CommunicationParameters parameters = loaded_;
   const auto& settings = CommSettings();
-  for (int s = 0; s < kCommSettingCount; ++s) {
+  for (std::size_t s = 0; s < kCommSettingCount; ++s) {
     switch (settings[s].form) {
       case ValueForm::ListIndex: {
         const int index = static_cast<QComboBox*>(controls_[s])->currentIndex();

@@ -14,7 +14,7 @@ constexpr std::string_view kMessageMark = "MSG_";
 // The English text of every slot this program shows; null for the others.
 std::vector<const char*> ShownSlots() {
   std::vector<const char*> english(StringTable::kSlotCount, nullptr);
-  for (const DefaultText& entry : ProductTexts()) english[entry.index] = entry.text;
+  for (const DefaultText& entry : ProductTexts()) english[SlotIndex(entry.index)] = entry.text;
   return english;
 }
 
@@ -96,9 +96,9 @@ class Checker {
       lost.key = std::string(read.key);
       Add(lost, LanguageFindingKind::IndexLostDigit);
     }
-    CheckRepeat(finding, slotSetOn_[read.slot]);
+    CheckRepeat(finding, slotSetOn_[SlotIndex(read.slot)]);
     CheckDropped(finding, read);
-    const char* english = shown_[read.slot];
+    const char* english = shown_[SlotIndex(read.slot)];
     if (english == nullptr) return Add(finding, LanguageFindingKind::NeverShown);
     CheckOuterBlanks(finding, english, read);
   }
@@ -135,8 +135,8 @@ class Checker {
 
   void AddUntranslated() {
     for (int slot = 0; slot < StringTable::kSlotCount; ++slot) {
-      if (shown_[slot] != nullptr && slotSetOn_[slot] == 0) {
-        AddUntranslated(SlotKey(slot), shown_[slot], slot);
+      if (shown_[SlotIndex(slot)] != nullptr && slotSetOn_[SlotIndex(slot)] == 0) {
+        AddUntranslated(SlotKey(slot), shown_[SlotIndex(slot)], slot);
       }
     }
     for (const AddedText& message : AddedTexts()) {
@@ -220,7 +220,7 @@ std::vector<LanguageFinding> TextsSameAsEnglish(std::string_view bytes) {
     if (!read.Sets()) continue;
     const bool slot = read.reading == LineReading::Slot;
     const std::size_t message = static_cast<std::size_t>(read.message);
-    const char* english = slot ? shown[read.slot] : AddedTexts()[message].english;
+    const char* english = slot ? shown[SlotIndex(read.slot)] : AddedTexts()[message].english;
     if (english == nullptr) continue;
     LanguageFinding& finding = settings[slot ? static_cast<std::size_t>(read.slot) : StringTable::kSlotCount + message];
     finding = LanguageFinding{};

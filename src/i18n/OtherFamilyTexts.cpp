@@ -17,10 +17,10 @@ std::vector<std::string> BuildDefaultTexts() {
   std::vector<std::string> texts(StringTable::kSlotCount, " ");
   for (const SlotBlock& block : OtherFamilyBlocks()) {
     for (int slot = block.first; slot <= block.last; ++slot) {
-      texts[slot] = "Text " + std::to_string(slot);
+      texts[SlotIndex(slot)] = "Text " + std::to_string(slot);
     }
   }
-  for (const DefaultText& entry : ProductTexts()) texts[entry.index] = entry.text;
+  for (const DefaultText& entry : ProductTexts()) texts[SlotIndex(entry.index)] = entry.text;
   return texts;
 }
 

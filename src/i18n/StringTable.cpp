@@ -21,12 +21,12 @@ std::array<std::string, kAddedTextCount> StringTable::EnglishAddedTexts() {
 const std::string& StringTable::operator[](int slot) const {
   static const std::string none;
   if (slot < 0 || slot >= static_cast<int>(texts_.size())) return none;
-  return texts_[slot];
+  return texts_[SlotIndex(slot)];
 }
 
 void StringTable::Set(int slot, std::string text) {
   if (slot < 0 || slot >= static_cast<int>(texts_.size())) return;
-  texts_[slot] = std::move(text);
+  texts_[SlotIndex(slot)] = std::move(text);
 }
 
 }  // namespace rudoridavu

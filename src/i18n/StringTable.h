@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "i18n/TextSlots.h"
 
 namespace rudoridavu {
+
+// A slot number as an index into a table of slots; slots are never negative there.
+inline std::size_t SlotIndex(int slot) { return static_cast<std::size_t>(slot); }
 
 // The UI texts, addressed by slot. Windows read; only the language loading writes.
 class StringTable {

@@ -21,7 +21,7 @@ std::span<const unsigned char> IcmpMessageOf(std::span<const unsigned char> pack
 std::uint16_t InternetChecksum(std::span<const unsigned char> bytes) {
   std::uint32_t sum = 0;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) sum += Read16(&bytes[i]);
-  if (bytes.size() % 2 != 0) sum += bytes.back() << 8;
+  if (bytes.size() % 2 != 0) sum += static_cast<std::uint32_t>(bytes.back()) << 8;
   while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
   return static_cast<std::uint16_t>(~sum);
 }

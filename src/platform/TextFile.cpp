@@ -46,7 +46,7 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian) {
 std::string DecodeWindows1252(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
-  for (unsigned char byte : bytes) AppendUtf8(out, Windows1252CodePoint(byte));
+  for (const char byte : bytes) AppendUtf8(out, Windows1252CodePoint(static_cast<unsigned char>(byte)));
   return out;
 }
 

@@ -72,7 +72,7 @@ std::string Utf32AsUtf8(std::string_view bytes, bool bigEndian) {
   std::size_t i = 0;
   for (; i + 4 <= bytes.size(); i += 4) {
     char32_t cp = 0;
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 4; ++k) {
       const auto byte = static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
       cp = (cp << 8) | byte;
     }
@@ -90,15 +90,16 @@ std::array<int, 256> SingleByteCodePoints(std::string_view encodingName) {
   const auto known = std::find_if(std::begin(kEncodingNames), std::end(kEncodingNames),
                                   [&](const EncodingName& entry) { return SameName(entry.name, encodingName); });
   std::array<int, 256> codePoints{};
-  for (int byte = 0; byte < 256; ++byte) {
+  for (std::size_t byte = 0; byte < codePoints.size(); ++byte) {
+    const int asItStands = static_cast<int>(byte);
     if (byte < 0x80) {
-      codePoints[byte] = byte;
+      codePoints[byte] = asItStands;
     } else if (known == std::end(kEncodingNames)) {
       codePoints[byte] = -1;
     } else if (known->table == ByteTable::Windows1252) {
       codePoints[byte] = static_cast<int>(Windows1252CodePoint(static_cast<unsigned char>(byte)));
     } else {
-      codePoints[byte] = byte;
+      codePoints[byte] = asItStands;
     }
   }
   return codePoints;

@@ -37,7 +37,7 @@ int TableGridModel::columnCount(const QModelIndex& parent) const {
 
 const GridColumnLook* TableGridModel::Column(int column) const {
   if (column < 0 || column >= static_cast<int>(columns_.size())) return nullptr;
-  return &columns_[column];
+  return &columns_[GridIndex(column)];
 }
 
 bool TableGridModel::Valid(const QModelIndex& index) const {
@@ -51,7 +51,7 @@ std::string TableGridModel::Text(int row, int column) const {
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const {
   if (!Valid(index)) return {};
-  const GridColumnLook& look = columns_[index.column()];
+  const GridColumnLook& look = columns_[GridIndex(index.column())];
   const std::string text = Read(index.row(), index.column());
   switch (role) {
     case Qt::DisplayRole:
@@ -75,7 +75,7 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
 Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const {
   if (!Valid(index)) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  switch (columns_[index.column()].editor) {
+  switch (columns_[GridIndex(index.column())].editor) {
     case CellEditor::None:
     case CellEditor::ReadOnlyCheckBox:
       break;
@@ -102,7 +102,7 @@ bool TableGridModel::Store(int row, int column, const std::string& text) {
 
 bool TableGridModel::SetText(int row, int column, const std::string& text) {
   if (row < 0 || row >= RowTotal() || !Column(column)) return false;
-  const GridColumnLook& look = columns_[column];
+  const GridColumnLook& look = columns_[GridIndex(column)];
   switch (look.editor) {
     case CellEditor::None:
     case CellEditor::ReadOnlyCheckBox:
@@ -169,7 +169,7 @@ std::string TableGridModel::CopiedText(int row, int column) const {
 
 bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!Valid(index)) return false;
-  const CellEditor editor = columns_[index.column()].editor;
+  const CellEditor editor = columns_[GridIndex(index.column())].editor;
   if (role == Qt::CheckStateRole) {
     if (editor != CellEditor::CheckBox) return false;
     const bool ticked = value.toInt() == Qt::Checked;
@@ -192,7 +192,7 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
 
 bool TableGridModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !Column(section)) return false;
-  columns_[section].header = value.toString().toStdString();
+  columns_[GridIndex(section)].header = value.toString().toStdString();
   emit headerDataChanged(orientation, section, section);
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ struct GridColumnLook {
   std::vector<std::string> items;
   int width = 64;
 };
+
+// Qt counts rows and columns with int; the rows and columns are held in vectors.
+inline std::size_t GridIndex(int index) { return static_cast<std::size_t>(index); }
 
 // Adapts a table of rows owned by the caller: edits are written straight into
 // the rows. The row count is read on every call, so after the owner has
@@ -122,14 +126,14 @@ class RowsGridModel final : public TableGridModel {
  protected:
   int RowTotal() const override { return static_cast<int>(rows_.size()); }
   std::string Read(int row, int column) const override {
-    const auto field = columns_[column].field;
-    return field ? rows_[row].*field : std::string();
+    const auto field = columns_[GridIndex(column)].field;
+    return field ? rows_[GridIndex(row)].*field : std::string();
   }
   void Write(int row, int column, const std::string& text) override {
-    if (const auto field = columns_[column].field) rows_[row].*field = text;
+    if (const auto field = columns_[GridIndex(column)].field) rows_[GridIndex(row)].*field = text;
   }
   std::string Hint(int row, int column) const override {
-    const auto& hint = columns_[column].hint;
+    const auto& hint = columns_[GridIndex(column)].hint;
     return hint ? hint(row) : std::string();
   }
 

@@ -45,7 +45,7 @@ OpenChoice PreselectConfiguration(const Workspace& workspace, const std::vector<
   if (names.empty()) return {};
   int index = Search_Open_Conf(names, OpenConfigurationName(workspace));
   if (index < 0) index = 0;
-  return {index, names[index]};
+  return {index, names[static_cast<std::size_t>(index)]};
 }
 
 void OpenConfiguration(Workspace& workspace, const std::string& name) {

@@ -18,7 +18,8 @@ constexpr std::size_t kLargestIpHeader = 60;
 class SocketEchoClient final : public EchoClient {
  public:
   explicit SocketEchoClient(DottedAddressReader readAddress)
-      : readAddress_(readAddress), id_(static_cast<std::uint16_t>(::getpid() ^ (NextInstance() << 10))) {}
+      : readAddress_(readAddress),
+        id_(static_cast<std::uint16_t>(static_cast<unsigned>(::getpid()) ^ (NextInstance() << 10))) {}
   ~SocketEchoClient() override {
     if (fd_ >= 0) ::close(fd_);
   }
