@@ -19,6 +19,7 @@
 #include "bacnet/EdeObjectRules.h"
 #include "i18n/AddedTexts.h"
 #include "platform/FileRead.h"
+#include "platform/Folders.h"
 #include "platform/LargePages.h"
 #include "platform/MemoryAvailable.h"
 #include "platform/TextFile.h"
@@ -184,11 +185,6 @@ EdeFileRead CatchingShortMemory(const std::string& name, Read read) {
   }
 }
 
-bool Exists(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::exists(path, ignored);
-}
-
 }  // namespace
 
 Msg EdeShortageMessage(const EdeMemoryShortage& shortage) {
@@ -241,7 +237,7 @@ EdeFileRead Load_EDE_File(const std::string& EDE_File) {
       case ReadOutcome::Failed:
         break;
     }
-    return NotRead(Exists(EDE_File) ? FileState::Failed : FileState::Missing, error);
+    return NotRead(EntryExists(EDE_File) ? FileState::Failed : FileState::Missing, error);
   });
 }
 
