@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "BuildSettings.h"
 #include "platform/ProgramStart.h"
 #include "text/IpText.h"
 #include "ui/Dialogs.h"
@@ -41,8 +42,6 @@ constexpr int kExecuteSlot = 2311;
 constexpr int kNotInNetworkSlot = 2315;
 constexpr int kWindowWidth = 350;
 constexpr int kWindowHeight = 233;
-// The device named after the address prompt.
-constexpr const char* kPromptDevice = " GX40521";
 
 const QColor kFoundGreen(0, 128, 0);
 const QColor kNotFoundRed(255, 0, 0);
@@ -189,7 +188,7 @@ void TFBootTCP::LayOut() {
 void TFBootTCP::Set_Lang() {
   setWindowTitle(Q(texts_[kCaptionSlot]));
   Title->L_SW_Desc->setText(Q(texts_[kCaptionSlot]));
-  L_Insert_IP->setText(Q(texts_[kInsertAddressSlot] + kPromptDevice));
+  L_Insert_IP->setText(Q(texts_[kInsertAddressSlot] + " " + DeviceCode));
   L_Check->setText(Q(texts_[kCheckConnectionSlot]));
   Btn_Ping->setText(Q(texts_[kPingSlot]));
   Btn_Cancel->setText(Q(texts_[kCancelSlot]));
