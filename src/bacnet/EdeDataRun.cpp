@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "bacnet/BACnetNames.h"
 #include "bacnet/EdeLines.h"
 #include "bacnet/EdeMelcohit.h"
 #include "bacnet/EdeObjectRules.h"
@@ -54,7 +55,7 @@ const TBACnet_Var kFreshRecord{};
 
 // Device objects are never listed, but their rows name the devices whose
 // objects are; the first row of a device names it.
-constexpr std::int64_t kDeviceObjectType = 8;
+constexpr std::int64_t kDeviceObjectType = kDevice;
 
 // Reads data lines one after the other into the records they are given.
 class DataLineReader {
