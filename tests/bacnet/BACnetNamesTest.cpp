@@ -30,9 +30,9 @@ INSTANTIATE_TEST_SUITE_P(BACnetNames, DataTypeByCode,
                                          DataTypeNameCase{kDataEnumerated, "Enumerated"},
                                          DataTypeNameCase{kDataObjectId, "Object ID"}, DataTypeNameCase{-1, ""},
                                          DataTypeNameCase{13, ""}),
-                         [](const testing::TestParamInfo<DataTypeNameCase>& info) {
-                           return info.param.code < 0 ? std::string("Minus") + std::to_string(-info.param.code)
-                                                      : "Code" + std::to_string(info.param.code);
+                         [](const testing::TestParamInfo<DataTypeNameCase>& caseInfo) {
+                           return caseInfo.param.code < 0 ? std::string("Minus") + std::to_string(-caseInfo.param.code)
+                                                          : "Code" + std::to_string(caseInfo.param.code);
                          });
 
 TEST(BACnetNames, PresentValueDataTypeOfATypeIsLookedUpByItsCode) {
