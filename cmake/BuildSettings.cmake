@@ -13,4 +13,6 @@ set(RUDORIDAVU_JOB_CODE_2 "0xA5" CACHE STRING "Second protection code of the upd
 
 # The product's identity; the version is the project version.
 set(RUDORIDAVU_PRODUCT_CODE "CV40521")
+# The code of the device the configurator updates, as the maker lists it.
+set(RUDORIDAVU_DEVICE_CODE "GX40521")
 set(RUDORIDAVU_DOCUMENT_CODE "DK40521")

@@ -26,8 +26,6 @@ namespace {
 
 using ui::Q;
 
-constexpr int kFirstCheckMs = 60000;
-constexpr int kLaterChecksMs = 7200000;
 // The steps' names stand at 16, their buttons from 80, 170 wide, Open 8 beside New.
 constexpr int kStepNameLeft = 16;
 constexpr int kStepColumnLeft = 80;
@@ -79,7 +77,7 @@ TFRudoridavueFirmWare::TFRudoridavueFirmWare(Workspace& workspace, StringTable& 
 
   Timer_Update = new QTimer(this);
   Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
-  Timer_Update->setInterval(kFirstCheckMs);
+  Timer_Update->setInterval(kFirstVersionCheck);
   connect(Timer_Update, &QTimer::timeout, this, &TFRudoridavueFirmWare::Timer_UpdateTimer);
   SwitchUpdateTimer();
   qtTranslation_.Follow(texts_.Language());
@@ -302,7 +300,7 @@ void TFRudoridavueFirmWare::ShowVersionResult(const VersionCheckResult& result) 
   } else {
     LL_Update->hide();
   }
-  Timer_Update->setInterval(kLaterChecksMs);
+  Timer_Update->setInterval(kLaterVersionChecks);
   if (workspace_.UpdateTimerWanted()) Timer_Update->start();
 }
 

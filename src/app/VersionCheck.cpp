@@ -72,7 +72,7 @@ VersionCheckResult RunVersionCheck(const VersionCheck& check) noexcept {
 }
 
 std::string DownloadPageUrl(std::string_view makerUrl) {
-  return std::string(makerUrl) + "/Home/download/download.asp#GX40521";
+  return std::string(makerUrl) + "/Home/download/download.asp#" + DeviceCode;
 }
 
 std::string HomePageUrl(std::string_view makerUrl) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,11 @@
 #include "platform/Outcome.h"
 
 namespace rudoridavu {
+
+// When the program asks for a newer version while it runs: a minute after it
+// starts, then every two hours.
+inline constexpr std::chrono::milliseconds kFirstVersionCheck = std::chrono::seconds(60);
+inline constexpr std::chrono::milliseconds kLaterVersionChecks = std::chrono::hours(2);
 
 // "Rudoridavu/" and the software version: the User-Agent of the version query.
 std::string VersionCheckUserAgent();

@@ -52,29 +52,8 @@ constexpr PropertyRule kWriteProperties[] = {
     {kAnyProprietary, Scope::AllBut, kLifeSafetyTypes, kNoBytes},
 };
 
-struct DataTypeRule {
-  int property;
-  int objectType;
-  const char* dataType;
-};
-
-constexpr DataTypeRule kRequiredDataTypes[] = {
-    {kMode, kLifeSafetyPoint, "Enumerated"},
-    {kMode, kLifeSafetyZone, "Enumerated"},
-    {kPresentValue, kMultiStateOutput, "Unsigned Int"},
-    {kPresentValue, kMultiStateValue, "Unsigned Int"},
-    {kPresentValue, kPositiveIntegerValue, "Unsigned Int"},
-    {kPresentValue, kIntegerValue, "Signed Int"},
-    {kPresentValue, kAnalogOutput, "Real"},
-    {kPresentValue, kAnalogValue, "Real"},
-    {kPresentValue, kLargeAnalogValue, "Double"},
-    {kPresentValue, kBinaryOutput, "Enumerated"},
-    {kPresentValue, kBinaryValue, "Enumerated"},
-    {kPresentValue, kBitStringValue, "Bit String"},
-};
-
-constexpr int kBitStringMaxNumByte = 120;
-constexpr int kMaxNumByte = 255;
+// Mode of a life safety object is an enumeration.
+constexpr BACnetDataType kModeDataType = kDataEnumerated;
 
 bool InScope(const PropertyRule& rule, int objectType) {
   const bool listed = std::ranges::find(rule.types, objectType) != rule.types.end();
@@ -117,11 +96,15 @@ const PropertyRule* RuleFor(std::span<const PropertyRule> rules, int rulePropert
   return rule != rules.end() ? &*rule : nullptr;
 }
 
-const DataTypeRule* RequiredDataType(int objectType, int property) {
-  for (const DataTypeRule& rule : kRequiredDataTypes) {
-    if (rule.property == property && rule.objectType == objectType) return &rule;
+// The data type code a write row of a named object type must give: Mode's,
+// or the type of the Present Value the names table gives the object type.
+std::optional<int> RequiredDataType(int objectType, int property) {
+  if (property == kMode) return IsLifeSafetyObjectType(objectType) ? std::optional<int>(kModeDataType) : std::nullopt;
+  if (property != kPresentValue || IsLifeSafetyObjectType(objectType)) return std::nullopt;
+  for (const ObjectTypeName& type : ObjectTypeNames()) {
+    if (type.code == objectType && type.writeListPosition != kNotInList) return type.presentValueDataType;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -149,14 +132,14 @@ std::optional<AccessProperty> Check_Property(std::string_view str, AccessTable r
 bool Check_Data_Type(std::string_view str, int objectType, const AccessProperty& property) {
   if (property.proprietary) return true;
   if (property.code == kPresentValue && IsProprietaryObjectType(objectType)) return true;
-  const DataTypeRule* rule = RequiredDataType(objectType, property.code);
-  return rule != nullptr && NameKey(str) == NameKey(rule->dataType);
+  const std::optional<int> required = RequiredDataType(objectType, property.code);
+  return required && DataTypeCode(str) == *required;
 }
 
 std::string Aspected_Data_Type_Value(int objectType, const AccessProperty& property) {
   if (property.proprietary || property.code != kPresentValue) return "";
-  const DataTypeRule* rule = RequiredDataType(objectType, property.code);
-  return rule != nullptr ? rule->dataType : "";
+  const std::optional<int> required = RequiredDataType(objectType, property.code);
+  return required ? DataTypeNameOf(*required) : "";
 }
 
 bool IsLifeSafetyObjectType(int objectType) {
@@ -164,7 +147,7 @@ bool IsLifeSafetyObjectType(int objectType) {
 }
 
 int Check_Num_Byte_Max(std::string_view str) {
-  return NameKey(str) == NameKey(Get_ObjType_EDE(kBitStringValue)) ? kBitStringMaxNumByte : kMaxNumByte;
+  return NameKey(str) == NameKey(Get_ObjType_EDE(kBitStringValue)) ? kLargestBitStringNumByte : kLargestNumByte;
 }
 
 std::optional<int> ReadPropertyBytes(int propertyCode) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "bacnet/BACnetNames.h"
+
 namespace rudoridavu {
 
 // Which object types, properties and data types a row of the read or the
@@ -13,12 +15,13 @@ namespace rudoridavu {
 
 enum class AccessTable { Read = 0, Write = 1 };
 
-inline constexpr int kPresentValue = 85;
-inline constexpr int kMode = 160;
 inline constexpr int kFirstProprietaryObjectType = 128;
 inline constexpr int kLastProprietaryObjectType = 1023;
 inline constexpr int kFirstProprietaryProperty = 512;
 inline constexpr int kLastProprietaryProperty = 4194303;
+// The most bytes a row's NumByte may name; a bit string value takes fewer.
+inline constexpr int kLargestNumByte = 255;
+inline constexpr int kLargestBitStringNumByte = 120;
 
 // A property that Check_Property accepted.
 struct AccessProperty {

@@ -10,16 +10,11 @@
 namespace rudoridavu {
 namespace {
 
-struct PresentValueSize {
-  int objectType;
-  int bytes;
-};
-
 // The object types whose Present Value size the hint names; the others
 // (the values, the life safety objects, bit strings) show none.
-constexpr PresentValueSize kPresentValueSizes[] = {
-    {kAccumulator, 4},  {kMultiStateInput, 4},      {kMultiStateOutput, 4}, {kAnalogInput, 4},  {kAnalogOutput, 4},
-    {kIntegerValue, 4}, {kPositiveIntegerValue, 4}, {kBinaryInput, 1},      {kBinaryOutput, 1}, {kLargeAnalogValue, 8},
+constexpr int kTypesWithSizeHint[] = {
+    kAccumulator,  kMultiStateInput,      kMultiStateOutput, kAnalogInput,  kAnalogOutput,
+    kIntegerValue, kPositiveIntegerValue, kBinaryInput,      kBinaryOutput, kLargeAnalogValue,
 };
 
 }  // namespace
@@ -32,8 +27,8 @@ std::string PropertyBytesHint(std::string_view objectType, std::string_view prop
   if (!accepted || accepted->proprietary) return {};
   if (accepted->bytes) return std::to_string(*accepted->bytes);
   if (accepted->code != kPresentValue) return {};
-  const auto size = std::ranges::find(kPresentValueSizes, *type, &PresentValueSize::objectType);
-  return size != std::end(kPresentValueSizes) ? std::to_string(size->bytes) : std::string();
+  if (std::ranges::find(kTypesWithSizeHint, *type) == std::end(kTypesWithSizeHint)) return {};
+  return std::to_string(Get_NumByte_EDE(*type));
 }
 
 }  // namespace rudoridavu

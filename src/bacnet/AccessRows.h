@@ -159,6 +159,15 @@ Row EmptiedRow() {
 
 inline constexpr std::size_t kTableRows = 512;
 
+// The bytes of each table's Modbus data image: a row's Position is a byte of
+// it, its StartBit a bit of that byte.
+inline constexpr int kImageBytes = 2048;
+inline constexpr int kLastPosition = kImageBytes - 1;
+inline constexpr int kLastStartBit = 7;
+
+// The highest MS/TP station a row's Slave ID may name.
+inline constexpr std::int64_t kLastMstpStation = 254;
+
 // The project's BACnet type as the access editor reads it: 0 BACnet/IP, 1 BACnet MS/TP.
 enum AppBACnetType : int { AppBACnetIP = BACnetIP, AppBACnetMSTP = BACnetMSTP };
 

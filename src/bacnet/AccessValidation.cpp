@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bacnet/BACnetNames.h"
+#include "bacnet/DestinationLengths.h"
 #include "text/FlagText.h"
 #include "text/IntegerText.h"
 #include "text/IpText.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::int64_t kMaxInstance = 4294967295;
 constexpr std::int64_t kMaxPollTime = 100000000;
-constexpr std::int64_t kMaxSlaveId = 254;
 constexpr std::int64_t kMaxByte = 255;
 constexpr std::int64_t kMaxWord = 65535;
 constexpr std::int64_t kMaxPriority = 16;
@@ -72,7 +72,7 @@ constexpr RowCheck<R> kReadChecks[] = {
     {.step = Step::ObjectType, .field = &R::Object_Type, .slot = 640},
     {.step = Step::Range, .field = &R::Instance, .slot = 641, .min = 0, .max = kMaxInstance},
     {.step = Step::Property, .field = &R::Property, .slot = 642},
-    {.step = Step::Range, .field = &R::NumByte, .slot = 643, .min = 0, .max = kMaxByte},
+    {.step = Step::Range, .field = &R::NumByte, .slot = 643, .min = 0, .max = kLargestNumByte},
     {.step = Step::Destination},
     {.step = Step::Range, .field = &R::PollTime, .slot = 644, .min = 0, .max = kMaxPollTime},
     {.step = Step::Range, .field = &R::MaxError, .slot = 645, .min = 0, .max = kMaxWord},
@@ -119,7 +119,7 @@ std::optional<int> KeyFault(std::string_view key, int appBACnetType, int ipSlot,
     case AppBACnetIP:
       return FailsUnless(ReadIpAddressAsTyped(key, bytes), ipSlot);
     case AppBACnetMSTP:
-      return FailsUnless(DecimalIn(key, 0, kMaxSlaveId), slaveIdSlot);
+      return FailsUnless(DecimalIn(key, 0, kLastMstpStation), slaveIdSlot);
     default:
       return std::nullopt;
   }
@@ -129,11 +129,11 @@ std::optional<int> NumberedLengthFault(std::int64_t length, std::string_view add
   IpBytes bytes{};
   std::uint16_t port = 0;
   switch (length) {
-    case 1:
+    case kDestinationByte:
       return FailsUnless(DecimalIn(address, 0, kMaxByte), slots.byteAddress);
-    case 2:
+    case kDestinationWord:
       return FailsUnless(DecimalIn(address, 1, kMaxWord), slots.wordAddress);
-    case 6:
+    case kDestinationEndpoint:
       return FailsUnless(ReadIpEndpoint(TrimSpaces(address), bytes, port), slots.endpoint);
     default:
       return slots.length;
@@ -143,7 +143,8 @@ std::optional<int> NumberedLengthFault(std::int64_t length, std::string_view add
 // "M1".."M8": a list of as many bytes as the digit says.
 std::optional<int> ListLengthFault(std::string_view lengthText, std::string_view address, AccessTable table) {
   const std::string length = NameKey(lengthText);
-  const bool listLength = length.size() == 2 && length[0] == 'M' && length[1] >= '1' && length[1] <= '8';
+  const bool listLength = length.size() == 2 && length[0] == kDestinationListMark && length[1] >= '1' &&
+                          length[1] <= '0' + kLongestDestinationList;
   if (!listLength) return DestinationSlotsOf(table).listLength;
   return Check_Dest_Add(address, length[1] - '0', table);
 }

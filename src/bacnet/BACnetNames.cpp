@@ -9,26 +9,26 @@ namespace rudoridavu {
 namespace {
 
 constexpr ObjectTypeName kObjectTypes[] = {
-    {"Accumulator", kAccumulator, 1, kNotInList, "Unsigned Int", 4},
-    {"Multi-State Input", kMultiStateInput, 2, kNotInList, "Unsigned Int", 4},
-    {"Multi-State Output", kMultiStateOutput, 3, 1, "Unsigned Int", 4},
-    {"Multi-State Value", kMultiStateValue, 4, 2, "Unsigned Int", 4},
-    {"Analog Input", kAnalogInput, 5, kNotInList, "Real", 4},
-    {"Analog Output", kAnalogOutput, 6, 3, "Real", 4},
-    {"Analog Value", kAnalogValue, 7, 4, "Real", 4},
-    {"Binary Input", kBinaryInput, 8, kNotInList, "Enumerated", 1},
-    {"Binary Output", kBinaryOutput, 9, 5, "Enumerated", 1},
-    {"Binary Value", kBinaryValue, 10, 6, "Enumerated", 1},
-    {"Integer Value", kIntegerValue, 11, 7, "Signed Int", 4},
-    {"Large Analog Value", kLargeAnalogValue, 12, 8, "Double", 8},
-    {"Positive Integer Value", kPositiveIntegerValue, 13, 9, "Unsigned Int", 4},
-    {"Life Safety Point", kLifeSafetyPoint, 14, 10, "Enumerated", 2},
-    {"Life Safety Zone", kLifeSafetyZone, 15, 11, "Enumerated", 2},
-    {"BitString Value", kBitStringValue, 16, 12, "Bit String", 999},
+    {"Accumulator", kAccumulator, 1, kNotInList, kDataUnsignedInt, 4},
+    {"Multi-State Input", kMultiStateInput, 2, kNotInList, kDataUnsignedInt, 4},
+    {"Multi-State Output", kMultiStateOutput, 3, 1, kDataUnsignedInt, 4},
+    {"Multi-State Value", kMultiStateValue, 4, 2, kDataUnsignedInt, 4},
+    {"Analog Input", kAnalogInput, 5, kNotInList, kDataReal, 4},
+    {"Analog Output", kAnalogOutput, 6, 3, kDataReal, 4},
+    {"Analog Value", kAnalogValue, 7, 4, kDataReal, 4},
+    {"Binary Input", kBinaryInput, 8, kNotInList, kDataEnumerated, 1},
+    {"Binary Output", kBinaryOutput, 9, 5, kDataEnumerated, 1},
+    {"Binary Value", kBinaryValue, 10, 6, kDataEnumerated, 1},
+    {"Integer Value", kIntegerValue, 11, 7, kDataSignedInt, 4},
+    {"Large Analog Value", kLargeAnalogValue, 12, 8, kDataDouble, 8},
+    {"Positive Integer Value", kPositiveIntegerValue, 13, 9, kDataUnsignedInt, 4},
+    {"Life Safety Point", kLifeSafetyPoint, 14, 10, kDataEnumerated, 2},
+    {"Life Safety Zone", kLifeSafetyZone, 15, 11, kDataEnumerated, 2},
+    {"BitString Value", kBitStringValue, 16, 12, kDataBitString, 999},
 };
 
 constexpr PropertyName kProperties[] = {
-    {"Present Value (85)", 85, 1, 1},
+    {kPresentValueName, kPresentValue, 1, 1},
     {"Object Identifier (75)", 75, 2, kNotInList},
     {"Units (117)", 117, 3, kNotInList},
     {"Scale (187)", 187, 4, kNotInList},
@@ -38,14 +38,33 @@ constexpr PropertyName kProperties[] = {
     {"Status Flags (111)", 111, 8, kNotInList},
     {"Object Type (79)", 79, 9, kNotInList},
     {"Number of States (74)", 74, 10, kNotInList},
-    {"Mode (160)", 160, 11, 2},
+    {"Mode (160)", kMode, 11, 2},
 };
 
+// In code order: the list the editor offers is this order.
 constexpr DataTypeName kDataTypes[] = {
-    {"Null", 0},   {"Boolean", 1},      {"Unsigned Int", 2},     {"Signed Int", 3}, {"Real", 4},
-    {"Double", 5}, {"Octet String", 6}, {"Character String", 7}, {"Bit String", 8}, {"Enumerated", 9},
-    {"Date", 10},  {"Time", 11},        {"Object ID", 12},
+    {"Null", kDataNull},
+    {"Boolean", kDataBoolean},
+    {"Unsigned Int", kDataUnsignedInt},
+    {"Signed Int", kDataSignedInt},
+    {"Real", kDataReal},
+    {"Double", kDataDouble},
+    {"Octet String", kDataOctetString},
+    {"Character String", kDataCharacterString},
+    {"Bit String", kDataBitString},
+    {"Enumerated", kDataEnumerated},
+    {"Date", kDataDate},
+    {"Time", kDataTime},
+    {"Object ID", kDataObjectId},
 };
+
+constexpr bool InCodeOrder(std::span<const DataTypeName> types) {
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (types[i].code != static_cast<int>(i)) return false;
+  }
+  return true;
+}
+static_assert(InCodeOrder(kDataTypes), "each data type sits at its code");
 
 template <typename Entry>
 const Entry* FindByName(std::span<const Entry> entries, std::string_view text) {
@@ -113,9 +132,14 @@ std::string Get_ObjType_EDE(int code) {
   return type != nullptr ? type->name : "";
 }
 
+std::string DataTypeNameOf(int code) {
+  if (code < 0 || code >= static_cast<int>(std::size(kDataTypes))) return "";
+  return kDataTypes[code].name;
+}
+
 std::string Get_DataType_EDE(int code) {
   const ObjectTypeName* type = FindObjectType(code);
-  return type != nullptr ? type->presentValueDataType : "Null";
+  return DataTypeNameOf(type != nullptr ? type->presentValueDataType : kDataNull);
 }
 
 int Get_NumByte_EDE(int code) {

@@ -20,6 +20,7 @@ enum BACnetObjectType : int {
   kBinaryInput = 3,
   kBinaryOutput = 4,
   kBinaryValue = 5,
+  kDevice = 8,
   kMultiStateInput = 13,
   kMultiStateOutput = 14,
   kMultiStateValue = 19,
@@ -34,12 +35,36 @@ enum BACnetObjectType : int {
   kLightingOutput = 54,
 };
 
+// The BACnet properties the rules name, by their codes.
+enum BACnetPropertyId : int {
+  kPresentValue = 85,
+  kMode = 160,
+};
+inline constexpr const char* kPresentValueName = "Present Value (85)";
+
+// The BACnet application data types, by their codes.
+enum BACnetDataType : int {
+  kDataNull = 0,
+  kDataBoolean = 1,
+  kDataUnsignedInt = 2,
+  kDataSignedInt = 3,
+  kDataReal = 4,
+  kDataDouble = 5,
+  kDataOctetString = 6,
+  kDataCharacterString = 7,
+  kDataBitString = 8,
+  kDataEnumerated = 9,
+  kDataDate = 10,
+  kDataTime = 11,
+  kDataObjectId = 12,
+};
+
 struct ObjectTypeName {
   const char* name;
   int code;
   int readListPosition;   // 1-based place in the read table's list, kNotInList when not offered
   int writeListPosition;  // 1-based place in the write table's list, kNotInList when not offered
-  const char* presentValueDataType;
+  BACnetDataType presentValueDataType;
   int valueSize;  // bytes of the Present Value; 999 marks a bit string
 };
 
@@ -79,6 +104,8 @@ int DataTypeCode(std::string_view text);
 // (empty when unknown), its Present Value data type ("Null" when unknown) and
 // its value size (4 when unknown).
 std::string Get_ObjType_EDE(int code);
+// The display name of a data type code; empty when no data type has it.
+std::string DataTypeNameOf(int code);
 std::string Get_DataType_EDE(int code);
 int Get_NumByte_EDE(int code);
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kIpAddressSlot = 716;
 constexpr int kSlaveIdSlot = 717;
-constexpr std::int64_t kMaxSlaveId = 254;
 
 bool IsIpAddress(std::string_view address) {
   IpBytes bytes{};
@@ -18,7 +17,7 @@ bool IsIpAddress(std::string_view address) {
 
 bool IsSlaveId(std::string_view address) {
   const std::int64_t id = Integer64Or(address, -1);
-  return id >= 0 && id <= kMaxSlaveId;
+  return id >= 0 && id <= kLastMstpStation;
 }
 
 std::optional<CheckFault> FaultUnless(bool passes, int slot, const StringTable& texts) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "bacnet/BACnetNames.h"
 #include "bacnet/EdeMelcohit.h"
 #include "bacnet/EdeObjectRules.h"
 #include "text/TextTrim.h"
@@ -46,7 +47,7 @@ void BlankLineBreaks(TBACnet_Var& object, EdeTexts& texts) {
 
 // Device objects are never listed, but their rows name the devices whose
 // objects are; the first row of a device names it.
-constexpr std::int64_t kDeviceObjectType = 8;
+constexpr std::int64_t kDeviceObjectType = kDevice;
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "bacnet/EdeFile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "bacnet/EdeLines.h"
 #include "i18n/AddedTexts.h"
 #include "platform/FileRead.h"
+#include "platform/Folders.h"
 #include "platform/TextFile.h"
 
 namespace rudoridavu {
@@ -112,11 +112,6 @@ EdeFileRead CatchingShortMemory(const std::string& name, Read read) {
   }
 }
 
-bool Exists(const std::string& path) {
-  std::error_code ignored;
-  return std::filesystem::exists(path, ignored);
-}
-
 }  // namespace
 
 std::string EdeTooLargeText(std::string_view text, const std::string& name) {
@@ -155,7 +150,7 @@ EdeFileRead Load_EDE_File(const std::string& EDE_File) {
       case ReadOutcome::Failed:
         break;
     }
-    return NotRead(Exists(EDE_File) ? FileState::Failed : FileState::Missing, error);
+    return NotRead(EntryExists(EDE_File) ? FileState::Failed : FileState::Missing, error);
   });
 }
 

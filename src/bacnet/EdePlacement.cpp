@@ -16,7 +16,6 @@ namespace {
 // The values a new row takes where the object brings none.
 constexpr const char* kSet = "Y";
 constexpr const char* kClear = "N";
-constexpr const char* kPresentValue = "Present Value (85)";
 constexpr const char* kDefaultPollTime = "1000";
 constexpr const char* kNoMaxError = "0";
 constexpr const char* kFirstBit = "0";
@@ -48,7 +47,7 @@ BACnet_Read_Row ReadRowFor(const TBACnet_Var& object, const EdeImportSettings& s
       .IP_Address_Slave_ID = KeyOf(object, settings),
       .Object_Type = Get_ObjType_EDE(type),
       .Instance = std::to_string(object.object_instance),
-      .Property = kPresentValue,
+      .Property = kPresentValueName,
       .NumByte = std::to_string(Get_NumByte_EDE(type)),
       .Enable_Destination = kClear,
       .Destination_Network = "",
@@ -74,7 +73,7 @@ BACnet_Write_Row WriteRowFor(const TBACnet_Var& object, const EdeImportSettings&
       .Object_Type = Get_ObjType_EDE(type),
       .Data_Type = Get_DataType_EDE(type),
       .Instance = std::to_string(object.object_instance),
-      .Property = kPresentValue,
+      .Property = kPresentValueName,
       .Priority = fromFile ? std::string(object.melcohit->Priority) : kNoPriority,
       .NumByte = std::to_string(Get_NumByte_EDE(type)),
       .Enable_Destination = kClear,

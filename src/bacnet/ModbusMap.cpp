@@ -22,12 +22,12 @@ struct FlagBox {
 };
 
 constexpr std::array<FlagBox<BACnet_Read_Row>, 2> kReadFlags{{
-    {"Swap", &BACnet_Read_Row::Swap},
-    {"FloatToInt", &BACnet_Read_Row::FloatToInt},
+    {AttributeName(AccessAttribute::Swap), &BACnet_Read_Row::Swap},
+    {AttributeName(AccessAttribute::FloatToInt), &BACnet_Read_Row::FloatToInt},
 }};
 constexpr std::array<FlagBox<BACnet_Write_Row>, 2> kWriteFlags{{
-    {"Swap", &BACnet_Write_Row::Swap},
-    {"IntToFloat", &BACnet_Write_Row::IntToFloat},
+    {AttributeName(AccessAttribute::Swap), &BACnet_Write_Row::Swap},
+    {AttributeName(AccessAttribute::IntToFloat), &BACnet_Write_Row::IntToFloat},
 }};
 
 const std::array<FlagBox<BACnet_Read_Row>, 2>& FlagsOf(const BACnet_Read_Row&) { return kReadFlags; }

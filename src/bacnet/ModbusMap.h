@@ -11,9 +11,6 @@
 
 namespace rudoridavu {
 
-// The bytes of each table's Modbus data image.
-inline constexpr int kImageBytes = 2048;
-
 // Where one row of a table keeps its value in the table's data image. A row
 // the map cannot place has no bytes nor registers: only its texts hold.
 struct MapEntry {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "bacnet/ModbusMapColumns.h"
+#include "platform/TextFile.h"
 #include "text/RealText.h"
 
 namespace rudoridavu {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kRegisterNote = " (counted from 0 in each image: register = byte / 2)";
 constexpr std::string_view kFindingsKey = "findings";
@@ -41,7 +41,7 @@ const std::string& Text(const std::string& text) { return text; }
 // Writes cells line by line, each guarded and quoted as it needs.
 class CsvWriter {
  public:
-  explicit CsvWriter(char separator) : separator_(separator), out_(kByteOrderMark) {}
+  explicit CsvWriter(char separator) : separator_(separator), out_(kUtf8ByteOrderMark) {}
 
   void Cell(std::string_view text) {
     if (!lineStart_) out_ += separator_;

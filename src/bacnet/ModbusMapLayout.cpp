@@ -12,7 +12,7 @@ namespace {
 struct ByteUse {
   int wholeValues = 0;
   int oneByteValues = 0;
-  std::bitset<8> bits;
+  std::bitset<kLastStartBit + 1> bits;
 
   bool Used() const { return wholeValues + oneByteValues > 0; }
   // One-byte values with distinct start bits share a byte; anything else that meets there clashes.
@@ -122,7 +122,7 @@ ImageLayout LayOutImage(std::span<const MapEntry> entries, std::span<const MapFi
       ByteUse& byteUse = (*use)[std::size_t(byte)];
       if (entry.numByte == 1) {
         ++byteUse.oneByteValues;
-        byteUse.bits.set(std::size_t(std::clamp<std::int64_t>(entry.startBit, 0, 7)));
+        byteUse.bits.set(std::size_t(std::clamp<std::int64_t>(entry.startBit, 0, kLastStartBit)));
       } else {
         ++byteUse.wholeValues;
       }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bacnet/BACnetNames.h"
+#include "bacnet/DestinationLengths.h"
 
 namespace rudoridavu {
 namespace {
@@ -99,9 +100,6 @@ constexpr int kWriteKeySlots[] = {621, 622};
 constexpr int kReadObjectTypeSlot = 611;
 constexpr int kWriteObjectTypeSlot = 623;
 
-constexpr int kLastPosition = 2047;
-constexpr int kLastStartBit = 7;
-
 std::vector<std::string> Numbers(int last) {
   std::vector<std::string> numbers;
   numbers.reserve(static_cast<std::size_t>(last) + 1);
@@ -122,7 +120,7 @@ std::vector<std::string> Items(CellList list) {
     case CellList::DataTypes:
       return DataTypeList();
     case CellList::DestinationLengths:
-      return {"1", "2", "6", "M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8"};
+      return {kDestinationLengths.begin(), kDestinationLengths.end()};
     case CellList::Positions:
       return Numbers(kLastPosition);
     case CellList::StartBits:

@@ -66,9 +66,9 @@ void PaintSpan(QPainter& painter, const QRectF& rect, const MapSpan& span, const
   painter.setBrush(SpanFill(span.clash, entry.row));
   painter.drawRect(rect);
   if (entry.numByte != 1) return;
-  // Bit 7 at the left of the byte, bit 0 at the right, as a byte is written.
-  const double bitWidth = rect.width() / 8;
-  const double bit = double(7 - std::clamp<std::int64_t>(entry.startBit, 0, 7));
+  // The last bit at the left of the byte, bit 0 at the right, as a byte is written.
+  const double bitWidth = rect.width() / (kLastStartBit + 1);
+  const double bit = double(kLastStartBit - std::clamp<std::int64_t>(entry.startBit, 0, kLastStartBit));
   painter.fillRect(QRectF(rect.left() + bit * bitWidth, rect.bottom() - kMapBitMarkHeight, bitWidth, kMapBitMarkHeight),
                    kSpanBorder);
 }

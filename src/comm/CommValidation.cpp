@@ -8,12 +8,10 @@
 namespace rudoridavu {
 namespace {
 
-constexpr std::int64_t kForbiddenPort = 10000;
-
 enum class Rule {
   Range,         // within the range
   GatewayRange,  // within the range, only while the gateway switch is set
-  Port,          // 0..65535 and not 10000
+  Port,          // 0..65535 and not kApplicationPort
   DeviceName,    // lower-case letters and digits
   IAmPeriod,     // 0, or 60..3600
 };
@@ -94,7 +92,7 @@ bool Passes(const Check& check, const CommunicationParameters& parameters) {
     case Rule::GatewayRange:
       return !parameters.GatewaySet(check.gatewaySwitch) || inRange;
     case Rule::Port:
-      return inRange && value != kForbiddenPort;
+      return inRange && value != kApplicationPort;
     case Rule::DeviceName:
       return !Check_Device_Name(parameters[check.setting]);
     case Rule::IAmPeriod:
@@ -142,7 +140,7 @@ std::optional<CheckFault> Controllo_Dati(const CommunicationParameters& paramete
   if (auto fault = FirstFault(ModbusTCPChecks(), parameters, texts)) return fault;
 
   const std::int64_t port = NumberOf(parameters, Modbus_TCP_Slave_Port);
-  const bool portOk = port >= kPortRange.lowest && port <= kPortRange.highest && port != kForbiddenPort &&
+  const bool portOk = port >= kPortRange.lowest && port <= kPortRange.highest && port != kApplicationPort &&
                       (!bacnetPort || port != *bacnetPort);
   if (!portOk) return CheckFault{kModbusPortSlot, ModbusPortMessage(texts, bacnetPort)};
   return std::nullopt;

@@ -71,16 +71,31 @@ const std::array<CommSettingInfo, kCommSettingCount>& CommSettings();
 
 std::optional<CommSetting> CommSettingNamed(std::string_view element);
 
+// The name both device name settings have until one is typed.
+inline constexpr const char* kDefaultDeviceName = "devicename1";
+
 // The element name of a setting in ParGen.xml.
 inline const char* CommElement(CommSetting setting) { return CommSettings()[setting].element; }
 
 // The lists the list settings index into.
 inline constexpr std::array<const char*, 2> kBACnetTypes = {"BACnet/IP", "BACnet MS/TP"};
-inline constexpr std::array<const char*, 9> kBaudRates = {"1200",  "2400",  "4800",   "9600", "19200",
-                                                          "38400", "57600", "115200", "76800"};
-// The baud rates the list positions stand for; the list is not in rate order (76800 is last).
-inline constexpr std::array<std::uint32_t, kBaudRates.size()> kBaudRateValues = {1200,  2400,  4800,   9600, 19200,
-                                                                                 38400, 57600, 115200, 76800};
+// A baud rate as the list shows it and as the converter takes it.
+struct BaudRateChoice {
+  const char* text;
+  std::uint32_t bitsPerSecond;
+};
+// The list is not in rate order (76800 is last).
+inline constexpr std::array<BaudRateChoice, 9> kBaudRates = {{
+    {"1200", 1200},
+    {"2400", 2400},
+    {"4800", 4800},
+    {"9600", 9600},
+    {"19200", 19200},
+    {"38400", 38400},
+    {"57600", 57600},
+    {"115200", 115200},
+    {"76800", 76800},
+}};
 inline constexpr std::array<const char*, 3> kParities = {"NONE", "ODD", "EVEN"};
 
 enum BACnetType : int { BACnetIP = 0, BACnetMSTP = 1 };

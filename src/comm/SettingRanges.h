@@ -26,6 +26,16 @@ inline constexpr std::int64_t kLongestIAmPeriod = 3600;
 inline constexpr SettingRange kMstpMacAddressRange{0, 127};
 inline constexpr SettingRange kMstpMaxMasterRange{1, 127};
 inline constexpr SettingRange kMstpMaxInfoFramesRange{1, 100};
+// The converter's own port, which the update tool reaches it on: bank 1
+// holds it, the update job names it, and the Modbus TCP port must be another.
+inline constexpr std::int64_t kApplicationPort = 10000;
+inline constexpr std::string_view kApplicationPortText = "10000";
+constexpr std::int64_t DecimalDigitsValue(std::string_view digits) {
+  std::int64_t value = 0;
+  for (const char digit : digits) value = value * 10 + (digit - '0');
+  return value;
+}
+static_assert(DecimalDigitsValue(kApplicationPortText) == kApplicationPort);
 // The most characters (16-bit codes, as the window counts them) a device name takes.
 inline constexpr std::size_t kLongestDeviceName = 15;
 

@@ -98,7 +98,7 @@ constexpr int kOctetStep = 54;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 26;
 
-// Typed letters become lower case and the name takes no more than 15
+// Typed letters become lower case and the name takes no more than kLongestDeviceName
 // characters: what is typed or pasted beyond that is cut off where it went in.
 // A loaded name is shown as it stands and can still be shortened.
 class DeviceNameValidator : public QValidator {
@@ -189,7 +189,7 @@ TFParGen::TFParGen(Workspace& workspace, const StringTable& texts, QWidget* pare
   // BACnet MS/TP
   QLabel* baudLabel = MakeLabel("L_Ser_Baud", 414, GB_BACnet_Serial, kLabelX, 34);
   CB_BACnet_Ser_Baud = new QComboBox(GB_BACnet_Serial);
-  for (const char* item : kBaudRates) CB_BACnet_Ser_Baud->addItem(QString::fromLatin1(item));
+  for (const BaudRateChoice& rate : kBaudRates) CB_BACnet_Ser_Baud->addItem(QString::fromLatin1(rate.text));
   CB_BACnet_Ser_Baud->setCurrentIndex(7);
   Place(CB_BACnet_Ser_Baud, kFieldX, 31, kFieldWidth, kFieldHeight);
   controls_[BACnet_Master_Ser_Baud] = CB_BACnet_Ser_Baud;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "comm/SettingRanges.h"
 #include "compiler/BankFiles.h"
 
 namespace rudoridavu {
@@ -20,7 +21,7 @@ constexpr BankField kStandardLayout[] = {
     {BacnetAddress, 40, 4, FirstOctetFirst, Ipv4(192, 168, 0, 10)},
     {BacnetMask, 44, 4, FirstOctetFirst, Ipv4(255, 255, 255, 0)},
     {BacnetGateway, 48, 4, FirstOctetFirst, Ipv4(255, 255, 255, 255)},
-    {Fixed, 52, 2, LittleEndian, 10000},
+    {Fixed, 52, 2, LittleEndian, kApplicationPort},
     {ModbusPort, 54, 2, LittleEndian, 10001},
     {ModbusPort, 56, 2, LittleEndian, 10001},
     {Fixed, 60, 4, LittleEndian, 9600},
@@ -51,7 +52,7 @@ constexpr BankField kEsp32Layout[] = {
     {BacnetAddress, 40, 4, FirstOctetFirst, Ipv4(192, 168, 2, 205)},
     {BacnetMask, 44, 4, FirstOctetFirst, Ipv4(255, 255, 255, 0)},
     {BacnetGateway, 48, 4, FirstOctetFirst, Ipv4(255, 255, 255, 255)},
-    {Fixed, 52, 2, LittleEndian, 10000},
+    {Fixed, 52, 2, LittleEndian, kApplicationPort},
     {ModbusPort, 54, 2, LittleEndian, 10001},
     {ModbusPort, 56, 2, LittleEndian, 10001},
     {UdpPort, 58, 2, LittleEndian, 0},

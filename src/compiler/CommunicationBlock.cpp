@@ -85,7 +85,6 @@ struct IdentityElements {
 
 constexpr IdentityElements kIpIdentity = {BACnet_Master_IP_Device_Name, BACnet_Master_Dev_Instance};
 constexpr IdentityElements kMstpIdentity = {BACnet_Master_Ser_Device_Name, BACnet_Master_Ser_Dev_Instance};
-constexpr const char* kDefaultDeviceName = "devicename1";
 
 constexpr std::int32_t kBaudIndexFallback = 3;
 constexpr std::uint32_t kBaudRateOutsideList = 9600;
@@ -144,8 +143,8 @@ void ApplyAddressSet(pugi::xml_node root, const AddressSet& set, Bank1Records& r
 }
 
 std::uint32_t BaudRateOfIndex(std::int32_t index) {
-  if (index < 0 || index >= static_cast<std::int32_t>(kBaudRateValues.size())) return kBaudRateOutsideList;
-  return kBaudRateValues[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<std::int32_t>(kBaudRates.size())) return kBaudRateOutsideList;
+  return kBaudRates[static_cast<std::size_t>(index)].bitsPerSecond;
 }
 
 }  // namespace

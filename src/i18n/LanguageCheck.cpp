@@ -20,7 +20,7 @@ std::vector<const char*> ShownSlots() {
 
 std::string SlotKey(int slot) { return std::string(kEntryMark) + std::to_string(slot); }
 
-bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsBlankByte(char c) { return IsBlank(std::string_view(&c, 1)); }
 
 std::string_view LeadingBlanks(std::string_view text) {
   std::size_t end = 0;

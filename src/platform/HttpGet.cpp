@@ -9,6 +9,7 @@
 
 #include "platform/CurlLibrary.h"
 #include "platform/DeadlineWorker.h"
+#include "platform/Outcome.h"
 
 namespace rudoridavu {
 namespace {
@@ -58,7 +59,7 @@ HttpReply Fetch(const CurlFunctions& lib, const std::string& url, const std::str
   std::unique_ptr<CURL, EasyHandleDeleter> handle(lib.easy_init(), {&lib});
   if (!handle) return Failure(url, "the HTTP library could not be initialised");
   std::unique_ptr<curl_slist, HeaderListDeleter> headers(lib.slist_append(nullptr, kAcceptHeader), {&lib});
-  if (!headers) return Failure(url, "out of memory");
+  if (!headers) return Failure(url, kOutOfMemoryReason);
 
   Download download;
   char detail[CURL_ERROR_SIZE] = {};
@@ -85,7 +86,7 @@ HttpReply Fetch(const CurlFunctions& lib, const std::string& url, const std::str
 
   const CURLcode result = lib.easy_perform(curl);
   if (download.tooLarge) return Failure(url, "reply longer than " + std::to_string(kHttpGetMaxBody) + " bytes");
-  if (download.outOfMemory) return Failure(url, "out of memory");
+  if (download.outOfMemory) return Failure(url, kOutOfMemoryReason);
   if (result == CURLE_OPERATION_TIMEDOUT) return TimedOut(url, timeout);
   if (result != CURLE_OK) return Failure(url, detail[0] != '\0' ? detail : lib.easy_strerror(result));
 
@@ -131,7 +132,7 @@ HttpReply CurlHttpClient::Get(const std::string& url) {
     return FetchWithin(*lib, url, userAgent_, timeout_);
   } catch (const std::bad_alloc&) {
     HttpReply reply;
-    reply.failure = "out of memory";  // short enough to need no allocation
+    reply.failure = kOutOfMemoryReason;
     return reply;
   }
 }

@@ -5,6 +5,9 @@
 
 namespace rudoridavu {
 
+// The reason a step gives when memory runs out; short enough to need no allocation.
+inline constexpr const char* kOutOfMemoryReason = "out of memory";
+
 // Whether a step of the system succeeded and, when it did not, the text that
 // says why, as the user is shown it.
 struct Outcome {

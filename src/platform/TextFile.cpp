@@ -135,22 +135,24 @@ char32_t Windows1252CodePoint(unsigned char byte) {
 }
 
 DecodedText DecodeText(std::string_view bytes) {
-  if (StartsWith(bytes, "\xEF\xBB\xBF")) {
-    std::string_view body = bytes.substr(3);
+  if (StartsWith(bytes, kUtf8ByteOrderMark)) {
+    std::string_view body = bytes.substr(kUtf8ByteOrderMark.size());
     // A marked file with broken sequences still decodes, byte by byte.
     if (IsValidUtf8(body)) return {std::string(body), TextEncoding::Utf8WithMark};
     return {DecodeWindows1252(body), TextEncoding::Utf8WithMark};
   }
-  if (StartsWith(bytes, "\xFF\xFE")) return {DecodeUtf16(bytes.substr(2), false), TextEncoding::Utf16LittleEndian};
-  if (StartsWith(bytes, "\xFE\xFF")) return {DecodeUtf16(bytes.substr(2), true), TextEncoding::Utf16BigEndian};
+  if (StartsWith(bytes, kUtf16LittleEndianMark))
+    return {DecodeUtf16(bytes.substr(kUtf16LittleEndianMark.size()), false), TextEncoding::Utf16LittleEndian};
+  if (StartsWith(bytes, kUtf16BigEndianMark))
+    return {DecodeUtf16(bytes.substr(kUtf16BigEndianMark.size()), true), TextEncoding::Utf16BigEndian};
   if (IsValidUtf8(bytes)) return {std::string(bytes), TextEncoding::Utf8};
   return {DecodeWindows1252(bytes), TextEncoding::Windows1252};
 }
 
 std::optional<std::string_view> Utf8AsItStands(std::string_view bytes) {
-  const bool marked = StartsWith(bytes, "\xEF\xBB\xBF");
-  if (marked && IsValidUtf8(bytes.substr(3))) return bytes.substr(3);
-  const bool otherMark = StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF");
+  const bool marked = StartsWith(bytes, kUtf8ByteOrderMark);
+  if (marked && IsValidUtf8(bytes.substr(kUtf8ByteOrderMark.size()))) return bytes.substr(kUtf8ByteOrderMark.size());
+  const bool otherMark = StartsWith(bytes, kUtf16LittleEndianMark) || StartsWith(bytes, kUtf16BigEndianMark);
   if (!marked && !otherMark && IsValidUtf8(bytes)) return bytes;
   return std::nullopt;
 }

@@ -54,11 +54,11 @@ XmlSignature DetectXmlSignature(std::string_view bytes) {
       {"\xFF\xFE\x00\x00"sv, {FixedEncoding::Utf32LittleEndian, 4}},
       {"\x00\x00\x00<"sv, {FixedEncoding::Utf32BigEndian, 0}},
       {"<\x00\x00\x00"sv, {FixedEncoding::Utf32LittleEndian, 0}},
-      {"\xFE\xFF"sv, {FixedEncoding::Utf16BigEndian, 2}},
-      {"\xFF\xFE"sv, {FixedEncoding::Utf16LittleEndian, 2}},
+      {kUtf16BigEndianMark, {FixedEncoding::Utf16BigEndian, kUtf16BigEndianMark.size()}},
+      {kUtf16LittleEndianMark, {FixedEncoding::Utf16LittleEndian, kUtf16LittleEndianMark.size()}},
       {"\x00<"sv, {FixedEncoding::Utf16BigEndian, 0}},
       {"<\x00"sv, {FixedEncoding::Utf16LittleEndian, 0}},
-      {"\xEF\xBB\xBF"sv, {FixedEncoding::Utf8, 3}},
+      {kUtf8ByteOrderMark, {FixedEncoding::Utf8, kUtf8ByteOrderMark.size()}},
   };
   for (const Signature& candidate : kSignatures) {
     if (StartsWith(bytes, candidate.start)) return candidate.signature;

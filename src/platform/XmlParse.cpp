@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/Outcome.h"
 #include "platform/XmlEncodings.h"
 
 namespace rudoridavu {
@@ -177,7 +178,7 @@ std::optional<XmlFault> ParseXml(std::string_view bytes, pugi::xml_document& doc
   }
 
   ParserHandle parser(XML_ParserCreate(ParserEncoding(signature.encoding)), &XML_ParserFree);
-  if (!parser) return XmlFault{1, 1, "out of memory"};
+  if (!parser) return XmlFault{1, 1, kOutOfMemoryReason};
   XML_SetUnknownEncodingHandler(parser.get(), &DeclaredEncoding, nullptr);
   // The doctype's external part is never read (nor is any other file).
   XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);

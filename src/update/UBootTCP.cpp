@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "BuildSettings.h"
 #include "platform/ProgramStart.h"
 #include "text/IpText.h"
 #include "ui/Dialogs.h"
@@ -28,8 +29,6 @@ using ui::Q;
 
 constexpr int kWindowWidth = 350;
 constexpr int kWindowHeight = 233;
-// The device named after the address prompt.
-constexpr const char* kPromptDevice = " GX40521";
 
 const QColor kFoundGreen(0, 128, 0);
 const QColor kNotFoundRed(255, 0, 0);
@@ -176,7 +175,7 @@ void TFBootTCP::LayOut() {
 void TFBootTCP::Set_Lang() {
   setWindowTitle(Q(texts_[Text::UpdateCaption]));
   Title->L_SW_Desc->setText(Q(texts_[Text::UpdateCaption]));
-  L_Insert_IP->setText(Q(texts_[Text::UpdateInsertAddress] + kPromptDevice));
+  L_Insert_IP->setText(Q(texts_[Text::UpdateInsertAddress] + " " + DeviceCode));
   L_Check->setText(Q(texts_[Text::UpdateCheckConnection]));
   Btn_Ping->setText(Q(texts_[Text::UpdatePing]));
   Btn_Cancel->setText(Q(texts_[Text::UpdateCancel]));

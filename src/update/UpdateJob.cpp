@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "comm/SettingRanges.h"
 #include "compiler/BankFiles.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileSetManifest.h"
@@ -90,8 +91,10 @@ struct FixedElement {
 
 // The root's children before the address, and after it up to the protections.
 constexpr FixedElement kHead[] = {{"Version", "1000"}, {"Title", kUpdateJobTitle}};
-constexpr FixedElement kPorts[] = {
-    {"Application_Port", "10000"}, {"Boot_Port", "2008"}, {"Boot_Port_Sec", "2007"}, {"Address_Protection", "0x78000"}};
+constexpr FixedElement kPorts[] = {{"Application_Port", kApplicationPortText.data()},
+                                   {"Boot_Port", "2008"},
+                                   {"Boot_Port_Sec", "2007"},
+                                   {"Address_Protection", "0x78000"}};
 constexpr const char* kEsp32AddressProtection = "0x7800";
 
 // A protection code is one byte written as "0x" and two upper-case hexadecimal digits.

@@ -8,11 +8,14 @@
 
 namespace rudoridavu {
 
+// The device address the update window offers until another one is used.
+inline constexpr const char* kDefaultUpdateAddress = "192.168.2.205";
+
 // What the settings file remembers from one run to the next; each member
 // starts at the value a missing setting takes.
 struct StoredSettings {
   std::string projectName;
-  std::string lastIpAddress = "192.168.2.205";
+  std::string lastIpAddress = kDefaultUpdateAddress;
   std::string languageName = "English";
   bool internetEnabled = false;
   bool updateCheckEnabled = false;

@@ -72,7 +72,7 @@ class Workspace {
   std::string ActiveProjectDir;
   std::array<std::string, kSectionFileNames.size()> ProjectFiles;
 
-  std::string LastIpAddress = "192.168.2.205";
+  std::string LastIpAddress = kDefaultUpdateAddress;
   std::string LanguageName = "English";
   bool InternetEnabled = false;
   bool UpdateCheckEnabled = false;

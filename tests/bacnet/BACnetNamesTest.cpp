@@ -9,11 +9,36 @@ TEST(BACnetNames, EveryNameLeadsToItsCodeAndBack) {
   for (const ObjectTypeName& type : ObjectTypeNames()) {
     EXPECT_EQ(ObjectTypeCode(type.name), type.code) << type.name;
     EXPECT_EQ(Get_ObjType_EDE(type.code), type.name);
-    EXPECT_EQ(Get_DataType_EDE(type.code), type.presentValueDataType);
+    EXPECT_EQ(Get_DataType_EDE(type.code), DataTypeNameOf(type.presentValueDataType));
     EXPECT_EQ(Get_NumByte_EDE(type.code), type.valueSize);
   }
   for (const PropertyName& property : PropertyNames()) EXPECT_EQ(PropertyCode(property.name), property.code);
   for (const DataTypeName& type : DataTypeNames()) EXPECT_EQ(DataTypeCode(type.name), type.code);
+}
+
+struct DataTypeNameCase {
+  int code;
+  const char* name;
+};
+
+class DataTypeByCode : public testing::TestWithParam<DataTypeNameCase> {};
+
+TEST_P(DataTypeByCode, GivesTheDisplayNameOrNothing) { EXPECT_EQ(DataTypeNameOf(GetParam().code), GetParam().name); }
+
+INSTANTIATE_TEST_SUITE_P(BACnetNames, DataTypeByCode,
+                         testing::Values(DataTypeNameCase{kDataNull, "Null"}, DataTypeNameCase{kDataReal, "Real"},
+                                         DataTypeNameCase{kDataEnumerated, "Enumerated"},
+                                         DataTypeNameCase{kDataObjectId, "Object ID"}, DataTypeNameCase{-1, ""},
+                                         DataTypeNameCase{13, ""}),
+                         [](const testing::TestParamInfo<DataTypeNameCase>& caseInfo) {
+                           return caseInfo.param.code < 0 ? std::string("Minus") + std::to_string(-caseInfo.param.code)
+                                                          : "Code" + std::to_string(caseInfo.param.code);
+                         });
+
+TEST(BACnetNames, PresentValueDataTypeOfATypeIsLookedUpByItsCode) {
+  EXPECT_EQ(Get_DataType_EDE(kLargeAnalogValue), "Double");
+  EXPECT_EQ(Get_DataType_EDE(kBitStringValue), "Bit String");
+  EXPECT_EQ(Get_DataType_EDE(kDevice), "Null");
 }
 
 TEST(BACnetNames, ListsHoldTheOfferedNamesInListOrder) {

@@ -137,7 +137,7 @@ namespace rudoridavu {
 namespace {
 
 TEST(BaudList, EachRateTextIsItsNumber) {
-  for (std::size_t i = 0; i < kBaudRates.size(); ++i) EXPECT_EQ(kBaudRates[i], std::to_string(kBaudRateValues[i]));
+  for (const BaudRateChoice& rate : kBaudRates) EXPECT_EQ(rate.text, std::to_string(rate.bitsPerSecond));
 }
 
 }  // namespace
