@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bacnet/EdeFile.h"
+#include "bacnet/ede/EdeFile.h"
 #include "support/ChildRun.h"
 #include "support/EdeBenchFile.h"
 

@@ -4,7 +4,7 @@
 // Usage: rudoridavu-ede-read-floor FILE
 #include <cstdio>
 
-#include "bacnet/EdeFile.h"
+#include "bacnet/ede/EdeFile.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 64;

@@ -11,10 +11,10 @@
 
 #include "app/UApplicationWindows.h"
 #include "bacnet/AccessTablesFile.h"
-#include "bacnet/ModbusMap.h"
-#include "bacnet/ModbusMapLayout.h"
 #include "bacnet/UBACnetAccess.h"
-#include "bacnet/UModbusMapPicture.h"
+#include "bacnet/map/ModbusMap.h"
+#include "bacnet/map/ModbusMapLayout.h"
+#include "bacnet/map/UModbusMapPicture.h"
 #include "comm/ParGenFile.h"
 #include "i18n/StringTable.h"
 #include "workspace/ConfigurationProjects.h"

@@ -2,9 +2,9 @@
 // into empty tables and checked.
 #include "FuzzInput.h"
 #include "bacnet/AccessValidation.h"
-#include "bacnet/EdeFile.h"
-#include "bacnet/EdePlacement.h"
-#include "bacnet/EdePreview.h"
+#include "bacnet/ede/EdeFile.h"
+#include "bacnet/ede/EdePlacement.h"
+#include "bacnet/ede/EdePreview.h"
 
 using namespace rudoridavu;
 

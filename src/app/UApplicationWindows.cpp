@@ -11,7 +11,7 @@
 #include "app/USoftOptions.h"
 #include "app/VersionCheck.h"
 #include "bacnet/UBACnetAccess.h"
-#include "bacnet/UImportEDEFile.h"
+#include "bacnet/ede/UImportEDEFile.h"
 #include "comm/UParGen.h"
 #include "platform/HttpGet.h"
 #include "ui/Dialogs.h"

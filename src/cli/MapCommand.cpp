@@ -3,9 +3,9 @@
 #include <variant>
 #include <vector>
 
-#include "bacnet/ModbusMap.h"
-#include "bacnet/ModbusMapColumns.h"
-#include "bacnet/ModbusMapCsv.h"
+#include "bacnet/map/ModbusMap.h"
+#include "bacnet/map/ModbusMapColumns.h"
+#include "bacnet/map/ModbusMapCsv.h"
 #include "cli/CliCommon.h"
 #include "cli/JsonStream.h"
 #include "cli/ProjectFiles.h"

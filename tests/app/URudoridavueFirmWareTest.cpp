@@ -13,7 +13,7 @@
 #include "app/UNew_Project.h"
 #include "app/UOpenConf.h"
 #include "bacnet/UBACnetAccess.h"
-#include "bacnet/UImportEDEFile.h"
+#include "bacnet/ede/UImportEDEFile.h"
 #include "i18n/LanguageFile.h"
 #include "platform/Folders.h"
 #include "platform/ProjectLock.h"

@@ -11,7 +11,7 @@
 #include "app/UOpenConf.h"
 #include "app/USoftOptions.h"
 #include "bacnet/UBACnetAccess.h"
-#include "bacnet/UImportEDEFile.h"
+#include "bacnet/ede/UImportEDEFile.h"
 #include "ui/WindowPlacement.h"
 #include "uisupport/WindowTest.h"
 #include "workspace/ConfigurationProjects.h"

@@ -14,7 +14,7 @@
 #include "app/UOpenConf.h"
 #include "app/USoftOptions.h"
 #include "bacnet/UBACnetAccess.h"
-#include "bacnet/UImportEDEFile.h"
+#include "bacnet/ede/UImportEDEFile.h"
 #include "comm/UParGen.h"
 #include "text/TextTrim.h"
 #include "ui/Dialogs.h"

@@ -16,7 +16,7 @@
 #include "bacnet/AccessEditorFixture.h"
 #include "bacnet/AccessTablesFile.h"
 #include "bacnet/UBACnetAccess.h"
-#include "bacnet/UImportEDEFile.h"
+#include "bacnet/ede/UImportEDEFile.h"
 #include "comm/ParGenFile.h"
 #include "compiler/CompileProject.h"
 #include "support/AccessRowFixtures.h"
