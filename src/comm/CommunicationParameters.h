@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,7 +76,9 @@ std::optional<CommSetting> CommSettingNamed(std::string_view element);
 inline constexpr const char* kDefaultDeviceName = "devicename1";
 
 // The element name of a setting in ParGen.xml.
-inline const char* CommElement(CommSetting setting) { return CommSettings()[setting].element; }
+inline const char* CommElement(CommSetting setting) {
+  return CommSettings()[static_cast<std::size_t>(setting)].element;
+}
 
 // The lists the list settings index into.
 inline constexpr std::array<const char*, 2> kBACnetTypes = {"BACnet/IP", "BACnet MS/TP"};
@@ -108,10 +111,10 @@ struct CommunicationParameters {
   // Every setting at its default.
   static CommunicationParameters Defaults();
 
-  std::string& operator[](CommSetting setting) { return values[setting]; }
-  const std::string& operator[](CommSetting setting) const { return values[setting]; }
+  std::string& operator[](CommSetting setting) { return values[static_cast<std::size_t>(setting)]; }
+  const std::string& operator[](CommSetting setting) const { return values[static_cast<std::size_t>(setting)]; }
 
-  bool GatewaySet(CommSetting enGat) const { return values[enGat] == "1"; }
+  bool GatewaySet(CommSetting enGat) const { return values[static_cast<std::size_t>(enGat)] == "1"; }
 
   bool operator==(const CommunicationParameters&) const = default;
 };

@@ -178,8 +178,7 @@ std::vector<int> ClashingRows(std::span<const MapFinding> findings, AccessTable 
     }
   }
   std::ranges::sort(rows);
-  const auto [end, last] = std::ranges::unique(rows);
-  rows.erase(end, last);
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   return rows;
 }
 
