@@ -37,8 +37,11 @@ void ReadKey(const SettingKey& key, pugi::xml_node root, StoredSettings& setting
   pugi::xml_node element = root.child(key.section).child(key.key);
   if (!element) return;
   std::string text = ElementText(element);
-  if (key.text != nullptr) settings.*key.text = std::move(text);
-  if (key.flag != nullptr) settings.*key.flag = text == "1";
+  if (key.text != nullptr) {
+    settings.*key.text = std::move(text);
+  } else if (key.flag != nullptr) {
+    settings.*key.flag = text == "1";
+  }
 }
 
 SettingsRead SettingsOf(const XmlRoot& file) {
