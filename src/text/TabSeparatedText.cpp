@@ -51,19 +51,23 @@ bool NeedsQuotes(const std::string& cell) {
 }
 
 void AppendCell(std::string& text, const std::string& cell) {
-  if (!NeedsQuotes(cell)) {
+  if (NeedsQuotes(cell)) {
+    AppendQuotedCell(text, cell);
+  } else {
     text += cell;
-    return;
   }
-  text += '"';
-  for (char c : cell) {
-    if (c == '"') text += '"';
-    text += c;
-  }
-  text += '"';
 }
 
 }  // namespace
+
+void AppendQuotedCell(std::string& out, std::string_view cell) {
+  out += '"';
+  for (char c : cell) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
 
 TextBlock ReadTabSeparated(std::string_view text) {
   TextBlock block;

@@ -22,4 +22,8 @@ TextBlock ReadTabSeparated(std::string_view text);
 // The text of the block, every line ended by "\n".
 std::string TabSeparatedText(const TextBlock& block);
 
+// Appends the cell between quotes with its own quotes doubled, as spreadsheets
+// read a quoted cell whatever its separator.
+void AppendQuotedCell(std::string& out, std::string_view cell);
+
 }  // namespace rudoridavu

@@ -7,6 +7,7 @@
 #include "bacnet/map/ModbusMapColumns.h"
 #include "platform/TextFile.h"
 #include "text/RealText.h"
+#include "text/TabSeparatedText.h"
 
 namespace rudoridavu {
 namespace {
@@ -51,14 +52,9 @@ class CsvWriter {
     cell += text;
     if (cell.find_first_of(std::string{separator_, '"', '\r', '\n'}) == std::string::npos) {
       out_ += cell;
-      return;
+    } else {
+      AppendQuotedCell(out_, cell);
     }
-    out_ += '"';
-    for (char c : cell) {
-      if (c == '"') out_ += '"';
-      out_ += c;
-    }
-    out_ += '"';
   }
 
   void EndLine() {
